@@ -1,0 +1,130 @@
+// The PC the programs were written for, as one object of small devices: text screen, keyboard,
+// speaker, timer tick and clock. A program reaches its host through current(); tests install a
+// test host with HostScope.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "console/host/keys.h"
+#include "console/host/text_screen.h"
+
+namespace zem::host {
+
+// The PC timer: 18.2 ticks a second.
+inline constexpr double kTicksPerSecond = 18.2;
+inline constexpr double kSecondsPerDay = 86400.0;
+
+// The keyboard buffer. The device side pushes keys as they are typed (Caps Lock applied at
+// that moment, as the BIOS did); the program polls.
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    // The next waiting key, or nothing when the buffer is empty. Never waits.
+    [[nodiscard]] virtual std::optional<Key> poll();
+    // Discards every waiting key.
+    virtual void flush();
+    virtual void setCapsLock(bool on);
+    [[nodiscard]] virtual bool capsLock() const;
+
+    // Device side: a key typed by the user.
+    void push(Key key);
+    [[nodiscard]] bool empty() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<Key> queue_;
+    bool capsLock_ = false;
+};
+
+// The PC speaker: tones are queued and played without holding up the program.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual void tone(int frequencyHz, int ticks) = 0;
+};
+
+struct TimeOfDay {
+    int hours = 0;  // 0-23
+    int minutes = 0;
+    int seconds = 0;
+};
+
+struct CalendarDate {
+    int year = 1980;
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since midnight, 0 <= s < 86400, with the fraction.
+    [[nodiscard]] virtual double secondsSinceMidnight() const = 0;
+    [[nodiscard]] virtual CalendarDate today() const = 0;
+    [[nodiscard]] TimeOfDay timeOfDay() const;
+};
+
+// Short callbacks run on every timer tick, beside the program. A callback runs on the tick's own
+// thread in the real host; it must be quick and must not add or remove callbacks.
+class Ticker {
+public:
+    using Callback = std::function<void()>;
+    virtual ~Ticker() = default;
+    // Returns an id for remove().
+    int add(Callback callback);
+    // After remove() returns, the callback is not running and never runs again.
+    void remove(int id);
+    // Tick side: runs every callback once.
+    void runCallbacks();
+
+private:
+    std::mutex mutex_;
+    std::map<int, Callback> callbacks_;
+    int nextId_ = 1;
+};
+
+// Console state of the running program (current colours and the scrolling region), kept here
+// because it belongs to the one console the program drives.
+struct ConsoleState {
+    std::uint8_t attribute = 0x07;  // current colour pair as an attribute byte
+    int viewTop = 1;                // rows that clearing and scrolling affect
+    int viewBottom = kScreenRows;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual TextScreen& screen() = 0;
+    virtual Keyboard& keyboard() = 0;
+    virtual Speaker& speaker() = 0;
+    virtual Clock& clock() = 0;
+    virtual Ticker& ticker() = 0;
+    // Sleeps until the next timer tick or until a key arrives, whichever is first.
+    virtual void waitForTick() = 0;
+    // Sleeps until a key is waiting and returns it.
+    virtual Key waitForKey();
+
+    ConsoleState console;
+};
+
+// The host of the running program.
+Host& current();
+
+// Installs a host as current() for the scope's lifetime (restoring the previous one after).
+class HostScope {
+public:
+    explicit HostScope(Host& host);
+    ~HostScope();
+    HostScope(const HostScope&) = delete;
+    HostScope& operator=(const HostScope&) = delete;
+
+private:
+    Host* previous_;
+};
+
+}  // namespace zem::host

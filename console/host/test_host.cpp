@@ -1,0 +1,89 @@
+// The test host: virtual time that passes only while the program waits, and a scripted user.
+#include "console/host/test_host.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace zem::host {
+
+void VirtualClock::set(CalendarDate date, double secondsSinceMidnight) {
+    date_ = date;
+    seconds_ = secondsSinceMidnight;
+}
+
+void VirtualClock::advance(double seconds) {
+    elapsed_ += seconds;
+    seconds_ += seconds;
+    while (seconds_ >= kSecondsPerDay) {
+        seconds_ -= kSecondsPerDay;
+        using namespace std::chrono;
+        const year_month_day ymd{sys_days{year{date_.year} / month{unsigned(date_.month)} /
+                                          day{unsigned(date_.day)}} +
+                                 days{1}};
+        date_ = {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+    }
+}
+
+std::optional<Key> ScriptedKeyboard::poll() {
+    if (auto key = Keyboard::poll()) return key;
+    if (script_.empty() || clock_.elapsed() < nextDue()) return std::nullopt;
+    const Key key = script_.front().key;
+    script_.pop_front();
+    headSince_ = clock_.elapsed();
+    return key;
+}
+
+void ScriptedKeyboard::script(Key key, double delaySeconds) {
+    if (script_.empty()) headSince_ = clock_.elapsed();
+    script_.push_back({key, delaySeconds});
+}
+
+double ScriptedKeyboard::nextDue() const {
+    return script_.empty() ? 0 : headSince_ + script_.front().delaySeconds;
+}
+
+TestHost::TestHost() = default;
+
+void TestHost::waitForTick() {
+    clock_.advance(1.0 / kTicksPerSecond);
+    ++ticks_;
+    ticker_.runCallbacks();
+}
+
+Key TestHost::waitForKey() {
+    for (;;) {
+        if (auto key = keyboard_.poll()) return *key;
+        if (keyboard_.scriptEmpty()) throw ScriptEnded();
+        waitForTick();
+    }
+}
+
+TestHost& TestHost::press(Key key, double afterSeconds) {
+    keyboard_.script(key, afterSeconds);
+    return *this;
+}
+
+TestHost& TestHost::type(std::string_view text) {
+    for (char c : text) press(charKey(c));
+    return *this;
+}
+
+TestHost& TestHost::typeAhead(std::string_view text) {
+    for (char c : text) keyboard_.push(charKey(c));
+    return *this;
+}
+
+std::string TestHost::text(int row, int col, int length) const {
+    return screen_.text(row, col, length);
+}
+
+std::string TestHost::dump() const {
+    std::string out;
+    for (int r = 1; r <= kScreenRows; ++r) {
+        out += screen_.rowText(r);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace zem::host

@@ -1,0 +1,107 @@
+// The host that tests run programs against: a scripted user at the keyboard, a virtual clock
+// whose time passes only when the program waits, and a speaker that records its tones.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "console/host/host.h"
+
+namespace zem::host {
+
+// Thrown when the program waits for a key and the script has none left: ends a scripted run.
+class ScriptEnded : public std::runtime_error {
+public:
+    ScriptEnded() : std::runtime_error("the scripted user has no more keys") {}
+};
+
+// A clock that stands still until advanced. Starts at 2026-12-12 10:00:00.
+class VirtualClock : public Clock {
+public:
+    [[nodiscard]] double secondsSinceMidnight() const override { return seconds_; }
+    [[nodiscard]] CalendarDate today() const override { return date_; }
+    void set(CalendarDate date, double secondsSinceMidnight);
+    void advance(double seconds);
+    // Virtual seconds since the clock was created, counting across days.
+    [[nodiscard]] double elapsed() const { return elapsed_; }
+
+private:
+    CalendarDate date_{2026, 12, 12};
+    double seconds_ = 10 * 3600.0;
+    double elapsed_ = 0;
+};
+
+struct Tone {
+    int frequencyHz = 0;
+    int ticks = 0;
+    bool operator==(const Tone&) const = default;
+};
+
+class RecordingSpeaker : public Speaker {
+public:
+    void tone(int frequencyHz, int ticks) override { tones.push_back({frequencyHz, ticks}); }
+    std::vector<Tone> tones;
+};
+
+// The scripted user types each key when the program looks for one (after an optional delay),
+// so a flush of the type-ahead buffer never loses a scripted key. typeAhead() puts keys in the
+// buffer at once, as keys typed before the program asks.
+class ScriptedKeyboard : public Keyboard {
+public:
+    explicit ScriptedKeyboard(const VirtualClock& clock) : clock_(clock) {}
+    [[nodiscard]] std::optional<Key> poll() override;
+    void script(Key key, double delaySeconds);
+    [[nodiscard]] bool scriptEmpty() const { return script_.empty(); }
+    // Virtual time at which the next scripted key is typed.
+    [[nodiscard]] double nextDue() const;
+
+private:
+    struct Scripted {
+        Key key;
+        double delaySeconds;
+    };
+    const VirtualClock& clock_;
+    std::deque<Scripted> script_;
+    double headSince_ = 0;  // elapsed time when the head of the script became the head
+};
+
+class TestHost : public Host {
+public:
+    TestHost();
+    TextScreen& screen() override { return screen_; }
+    Keyboard& keyboard() override { return keyboard_; }
+    Speaker& speaker() override { return speaker_; }
+    Clock& clock() override { return clock_; }
+    Ticker& ticker() override { return ticker_; }
+    // Advances virtual time by one tick and runs the tick callbacks.
+    void waitForTick() override;
+    Key waitForKey() override;
+
+    // The scripted user.
+    TestHost& press(Key key, double afterSeconds = 0);
+    TestHost& type(std::string_view text);  // one key per character, "\r" is Enter
+    TestHost& typeAhead(std::string_view text);
+
+    VirtualClock& virtualClock() { return clock_; }
+    RecordingSpeaker& recordingSpeaker() { return speaker_; }
+    [[nodiscard]] long ticks() const { return ticks_; }
+
+    // Reading the screen: code page 437 text and cells.
+    [[nodiscard]] std::string text(int row, int col, int length) const;
+    [[nodiscard]] std::string row(int row) const { return screen_.rowText(row); }
+    [[nodiscard]] Cell cell(int row, int col) const { return screen_.read(row, col); }
+    // The whole screen as 25 lines of text, for failure messages.
+    [[nodiscard]] std::string dump() const;
+
+private:
+    TextScreen screen_;
+    VirtualClock clock_;
+    ScriptedKeyboard keyboard_{clock_};
+    RecordingSpeaker speaker_;
+    Ticker ticker_;
+    long ticks_ = 0;
+};
+
+}  // namespace zem::host

@@ -1,0 +1,2 @@
+// slbtool: placeholder until the screen library compiler lands.
+int main() { return 0; }
