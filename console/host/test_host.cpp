@@ -17,9 +17,9 @@ void VirtualClock::advance(double seconds) {
     while (seconds_ >= kSecondsPerDay) {
         seconds_ -= kSecondsPerDay;
         using namespace std::chrono;
-        const year_month_day ymd{sys_days{year{date_.year} / month{unsigned(date_.month)} /
-                                          day{unsigned(date_.day)}} +
-                                 days{1}};
+        const year_month_day ymd{
+            sys_days{year{date_.year} / month{unsigned(date_.month)} / day{unsigned(date_.day)}} +
+            days{1}};
         date_ = {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
     }
 }
@@ -51,6 +51,7 @@ void TestHost::waitForTick() {
 }
 
 Key TestHost::waitForKey() {
+    keyWaits.push_back(snapshot());
     for (;;) {
         if (auto key = keyboard_.poll()) return *key;
         if (keyboard_.scriptEmpty()) throw ScriptEnded();
@@ -84,6 +85,30 @@ std::string TestHost::dump() const {
         out += '\n';
     }
     return out;
+}
+
+}  // namespace zem::host
+
+namespace zem::host {
+
+std::string ScreenSnapshot::text(int row, int col, int length) const {
+    std::string out;
+    for (int c = col; c < col + length && c <= kScreenCols; ++c) {
+        out.push_back(static_cast<char>(cell(row, c).character));
+    }
+    return out;
+}
+
+ScreenSnapshot TestHost::snapshot() const {
+    ScreenSnapshot shot;
+    for (int r = 1; r <= kScreenRows; ++r) {
+        for (int c = 1; c <= kScreenCols; ++c)
+            shot.cells[(r - 1) * kScreenCols + c - 1] = screen_.read(r, c);
+    }
+    shot.cursor = screen_.cursor();
+    shot.capsLock = keyboard_.capsLock();
+    shot.elapsedSeconds = clock_.elapsed();
+    return shot;
 }
 
 }  // namespace zem::host

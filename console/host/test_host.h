@@ -2,8 +2,10 @@
 // whose time passes only when the program waits, and a speaker that records its tones.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +15,13 @@ namespace zem::host {
 
 // Thrown when the program waits for a key and the script has none left: ends a scripted run.
 class ScriptEnded : public std::runtime_error {
-public:
+  public:
     ScriptEnded() : std::runtime_error("the scripted user has no more keys") {}
 };
 
 // A clock that stands still until advanced. Starts at 2026-12-12 10:00:00.
 class VirtualClock : public Clock {
-public:
+  public:
     [[nodiscard]] double secondsSinceMidnight() const override { return seconds_; }
     [[nodiscard]] CalendarDate today() const override { return date_; }
     void set(CalendarDate date, double secondsSinceMidnight);
@@ -27,7 +29,7 @@ public:
     // Virtual seconds since the clock was created, counting across days.
     [[nodiscard]] double elapsed() const { return elapsed_; }
 
-private:
+  private:
     CalendarDate date_{2026, 12, 12};
     double seconds_ = 10 * 3600.0;
     double elapsed_ = 0;
@@ -40,7 +42,7 @@ struct Tone {
 };
 
 class RecordingSpeaker : public Speaker {
-public:
+  public:
     void tone(int frequencyHz, int ticks) override { tones.push_back({frequencyHz, ticks}); }
     std::vector<Tone> tones;
 };
@@ -49,7 +51,7 @@ public:
 // so a flush of the type-ahead buffer never loses a scripted key. typeAhead() puts keys in the
 // buffer at once, as keys typed before the program asks.
 class ScriptedKeyboard : public Keyboard {
-public:
+  public:
     explicit ScriptedKeyboard(const VirtualClock& clock) : clock_(clock) {}
     [[nodiscard]] std::optional<Key> poll() override;
     void script(Key key, double delaySeconds);
@@ -57,7 +59,7 @@ public:
     // Virtual time at which the next scripted key is typed.
     [[nodiscard]] double nextDue() const;
 
-private:
+  private:
     struct Scripted {
         Key key;
         double delaySeconds;
@@ -67,8 +69,22 @@ private:
     double headSince_ = 0;  // elapsed time when the head of the script became the head
 };
 
+// The screen as it stood when the program began to wait for a key.
+struct ScreenSnapshot {
+    std::array<Cell, kScreenCells> cells{};
+    CursorState cursor;
+    bool capsLock = false;
+    double elapsedSeconds = 0;  // virtual time since the test began
+
+    [[nodiscard]] Cell cell(int row, int col) const {
+        return cells[(row - 1) * kScreenCols + col - 1];
+    }
+    [[nodiscard]] std::string text(int row, int col, int length) const;
+    [[nodiscard]] std::string row(int r) const { return text(r, 1, kScreenCols); }
+};
+
 class TestHost : public Host {
-public:
+  public:
     TestHost();
     TextScreen& screen() override { return screen_; }
     Keyboard& keyboard() override { return keyboard_; }
@@ -94,8 +110,12 @@ public:
     [[nodiscard]] Cell cell(int row, int col) const { return screen_.read(row, col); }
     // The whole screen as 25 lines of text, for failure messages.
     [[nodiscard]] std::string dump() const;
+    [[nodiscard]] ScreenSnapshot snapshot() const;
 
-private:
+    // One snapshot for every time the program waited for a key, in order.
+    std::vector<ScreenSnapshot> keyWaits;
+
+  private:
     TextScreen screen_;
     VirtualClock clock_;
     ScriptedKeyboard keyboard_{clock_};
