@@ -67,11 +67,12 @@ std::string magnitudeText(double magnitude) {
     const int n = static_cast<int>(d.size());
     if (std::abs(e) <= kSignificantDigits && e + n <= kSignificantDigits) {
         if (e >= 0) return d + std::string(static_cast<std::size_t>(e), '0');
-        if (e + n > 0) {
-            const auto split = static_cast<std::size_t>(e + n);
+        const int wholeDigits = e + n;
+        if (wholeDigits > 0) {
+            const auto split = static_cast<std::size_t>(wholeDigits);
             return d.substr(0, split) + "." + d.substr(split);
         }
-        return "." + std::string(static_cast<std::size_t>(-(e + n)), '0') + d;
+        return "." + std::string(static_cast<std::size_t>(-wholeDigits), '0') + d;
     }
     const int exponent = e + n - 1;
     std::string text(1, d[0]);

@@ -1,0 +1,175 @@
+// The number screen and the letter screen: draw, wait for a key, act on it, and draw again after
+// help, a declined exit or a refused value.
+#include "console/entry_patterns.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "console/host/host.h"
+#include "console/keyboard_ops.h"
+#include "console/line_editor.h"
+#include "console/number_text.h"
+#include "console/screen_library.h"
+#include "console/text_output.h"
+
+namespace zem::console {
+namespace {
+
+// Help and exit as the running program provides them; installed once at start-up.
+EntryHooks installedHooks;
+
+constexpr int kEchoRow = 17;
+constexpr int kHelpLegendRow = 23;
+constexpr int kHelpLegendColumn = 32;
+constexpr std::size_t kHelpLegendWidth = 15;
+constexpr std::uint8_t kFirstPrintable = 32;
+
+void runHelpHook(std::string_view topic, bool& goBack) {
+    if (installedHooks.showHelpTopic) installedHooks.showHelpTopic(topic, goBack);
+}
+
+void runExitHook() {
+    if (installedHooks.exitProgram) installedHooks.exitProgram();
+}
+
+void blankHelpLegend() {
+    printAt(kHelpLegendRow, kHelpLegendColumn, std::string(kHelpLegendWidth, ' '));
+}
+
+void drawNumberScreen(const NumberScreen& screen, float value, bool& goBack) {
+    setNormalColours();
+    goBack = false;
+    openScreen();
+    showScreen(screen.screenName);
+    setColours(kYellow, kBlue);
+    printAt(screen.valueRow, screen.valueColumn,
+            std::string(screen.textBefore) + formatNumber(value) + std::string(screen.textAfter),
+            true);
+    showNumberLegend();
+}
+
+// The number typed after its first key, which is echoed in front of the line editor's input.
+float readTypedNumber(const NumberScreen& screen, char firstKey) {
+    const std::string first(1, firstKey);
+    printAt(kEchoRow, screen.echoColumn, first);
+    blankHelpLegend();
+    printAt(kEchoRow, screen.echoColumn, first);
+    const float typed = readLeadingNumber(first + readInputItem());
+    return screen.absoluteValue ? std::fabs(typed) : typed;
+}
+
+// True when the value is taken; otherwise the rule's warning has been shown and acknowledged.
+bool passesRule(NumberRule rule, float value) {
+    switch (rule) {
+        case NumberRule::kAny:
+            return true;
+        case NumberRule::kNotNegative:
+            if (value >= 0) return true;
+            warnNotNegative();
+            break;
+        case NumberRule::kGreaterThanZero:
+            if (value > 0) return true;
+            warnNotZero();
+            break;
+    }
+    pressAnyKey();
+    return false;
+}
+
+bool isPrintable(host::Key key) {
+    return !key.isExtended() && key.code >= kFirstPrintable;
+}
+
+void drawChoiceScreen(const ChoiceScreen& screen, bool& goBack) {
+    setNormalColours();
+    goBack = false;
+    openScreen();
+    showScreen(screen.screenName);
+    if (!screen.currentLine.empty()) {
+        setColours(kYellow, kBlue);
+        const int column =
+            screen.currentColumn > 0 ? screen.currentColumn : centredColumn(screen.currentLine);
+        printAt(screen.currentRow, column, screen.currentLine, true);
+    }
+    if (screen.legend) screen.legend();
+    if (screen.capsLockWhileWaiting) capsLockOn();
+}
+
+void finishChoice(const ChoiceScreen& screen, bool turnCapsLockOff) {
+    setNormalColours();
+    if (screen.capsLockWhileWaiting && turnCapsLockOff) capsLockOff();
+}
+
+}  // namespace
+
+void setEntryHooks(EntryHooks hooks) {
+    installedHooks = std::move(hooks);
+}
+
+int centredColumn(std::string_view line) {
+    const int length = static_cast<int>(line.size());
+    return length >= host::kScreenCols ? 1 : (host::kScreenCols - length) / 2;
+}
+
+void enterNumber(const NumberScreen& screen, float& value, bool& goBack) {
+    enterNumber(screen, value, value, goBack);
+}
+
+void enterNumber(const NumberScreen& screen, float& value, float savedValue, bool& goBack) {
+    for (;;) {
+        drawNumberScreen(screen, value, goBack);
+        host::Key key;
+        do {
+            key = waitKey();
+        } while (key != host::keys::kF1 && key != host::keys::kF10 && key != host::keys::kEscape &&
+                 key != host::keys::kEnter && !isPrintable(key));
+
+        if (key == host::keys::kF1) {
+            runHelpHook(screen.helpTopic, goBack);
+            continue;
+        }
+        if (key == host::keys::kF10) {
+            runExitHook();
+            continue;
+        }
+        if (key == host::keys::kEscape) {
+            goBack = true;
+            return;
+        }
+        value = key == host::keys::kEnter ? savedValue
+                                          : readTypedNumber(screen, static_cast<char>(key.code));
+        if (passesRule(screen.rule, value)) return;
+        value = savedValue;
+    }
+}
+
+std::optional<char> chooseByLetter(const ChoiceScreen& screen, bool& goBack) {
+    for (;;) {
+        drawChoiceScreen(screen, goBack);
+        for (bool redraw = false; !redraw;) {
+            const host::Key key = waitKey();
+            if (key == host::keys::kF1) {
+                if (screen.blankHelpLegendOnF1) blankHelpLegend();
+                runHelpHook(screen.helpTopic, goBack);
+                redraw = true;
+            } else if (key == host::keys::kF10) {
+                runExitHook();
+                redraw = true;
+            } else if (key == host::keys::kEscape) {
+                goBack = true;
+                finishChoice(screen, screen.capsLockOffAfterEsc);
+                return std::nullopt;
+            } else if (key == host::keys::kEnter && screen.enterKeeps) {
+                finishChoice(screen, screen.capsLockOffAfterChoice);
+                return std::nullopt;
+            } else if (isPrintable(key) &&
+                       screen.keys.find(static_cast<char>(key.code)) != std::string_view::npos) {
+                finishChoice(screen, screen.capsLockOffAfterChoice);
+                return static_cast<char>(key.code);
+            }
+        }
+    }
+}
+
+}  // namespace zem::console

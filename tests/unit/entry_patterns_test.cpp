@@ -1,0 +1,324 @@
+// The number screen and the letter screen: what keys do to the value or the choice, the
+// redraws after help, exit and refused values, the echo, and Caps Lock.
+#include "console/entry_patterns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console/host/test_host.h"
+#include "console/keyboard_ops.h"
+#include "console/text_output.h"
+
+namespace zem::console {
+namespace {
+
+using host::charKey;
+namespace keys = host::keys;
+
+constexpr std::uint8_t kYellowOnBlue = 0x1E;
+
+// Warning screens shown so far, counted by their warbles.
+long warningsShown(host::TestHost& host) {
+    const auto& tones = host.recordingSpeaker().tones;
+    return std::count(tones.begin(), tones.end(), host::Tone{500, 1}) / 5;
+}
+
+// Screens opened so far, counted by their blips.
+long screensOpenedOn(host::TestHost& host) {
+    const auto& tones = host.recordingSpeaker().tones;
+    return std::count(tones.begin(), tones.end(), host::Tone{150, 1});
+}
+
+class EntryPatternsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
+        setEntryHooks({[this](std::string_view topic, bool& goBack) {
+                           helpTopics.emplace_back(topic);
+                           capsLockInHook.push_back(host.keyboard().capsLock());
+                           printAt(5, 1, "HELP PAGE");
+                           goBack = true;  // as when the help page is left with Esc
+                       },
+                       [this] {
+                           ++exits;
+                           capsLockInHook.push_back(host.keyboard().capsLock());
+                           printAt(5, 1, "EXIT SCREEN");
+                       }});
+    }
+    void TearDown() override { setEntryHooks({}); }
+
+    long warnings() { return warningsShown(host); }
+    long screensOpened() { return screensOpenedOn(host); }
+
+    host::TestHost host;
+    host::HostScope scope{host};
+    std::vector<std::string> helpTopics;
+    std::vector<bool> capsLockInHook;
+    int exits = 0;
+};
+
+NumberScreen doorCountScreen(NumberRule rule = NumberRule::kNotNegative, bool absolute = false) {
+    return NumberScreen{"doornum", 12,   18,      " Currently there are [", "] doors entered. ", 39,
+                        "doors1A", rule, absolute};
+}
+
+TEST_F(EntryPatternsTest, TypedAndKeptNumbers) {
+    struct Case {
+        const char* name;
+        NumberRule rule;
+        bool absolute;
+        float start;
+        const char* keys;  // " " after a refused value acknowledges the warning
+        float stored;
+        long warnings;
+    };
+    const Case cases[] = {
+        {"letter first stores 0", NumberRule::kAny, false, 5, "x\r", 0, 0},
+        {"number then letters", NumberRule::kAny, false, 5, "12abc\r", 12, 0},
+        {"comma asks again, first key kept", NumberRule::kAny, false, 5, "1,2\r5\r", 15, 0},
+        {"Enter keeps", NumberRule::kAny, false, 5, "\r", 5, 0},
+        {"negative refused", NumberRule::kNotNegative, false, 5, "-3\r \r", 5, 1},
+        {"zero is not negative", NumberRule::kNotNegative, false, 5, "0\r", 0, 0},
+        {"zero refused", NumberRule::kGreaterThanZero, false, 5, "0\r \r", 5, 1},
+        {"kept zero refused", NumberRule::kGreaterThanZero, false, 0, "\r 7\r", 7, 1},
+        {"absolute value", NumberRule::kGreaterThanZero, true, 1, "-5\r", 5, 0},
+        {"negative refused twice", NumberRule::kGreaterThanZero, false, 2, "-1\r -9\r \r", 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::TestHost fresh;
+        host::HostScope inner{fresh};
+        setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
+        fresh.type(c.keys);
+        float value = c.start;
+        bool goBack = true;
+        enterNumber(doorCountScreen(c.rule, c.absolute), value, goBack);
+        EXPECT_EQ(value, c.stored);
+        EXPECT_FALSE(goBack);
+        EXPECT_EQ(warningsShown(fresh), c.warnings);
+        EXPECT_TRUE(static_cast<host::ScriptedKeyboard&>(fresh.keyboard()).scriptEmpty());
+    }
+}
+
+TEST_F(EntryPatternsTest, NumberScreenShowsTheValueAndEchoesOverTheHelpLegend) {
+    host.type("42\r");
+    float value = 5;
+    bool goBack = false;
+    enterNumber(doorCountScreen(), value, goBack);
+    const std::string line = " Currently there are [ 5 ] doors entered. ";
+    EXPECT_EQ(host.text(12, 18, static_cast<int>(line.size())), line);
+    EXPECT_EQ(host.cell(12, 18).attribute, kYellowOnBlue);
+    EXPECT_EQ(host.text(24, 20, 40), " Enter the desired <<NUMERICAL>> amount ");
+    EXPECT_EQ(host.text(17, 39, 3), "42 ");
+    EXPECT_EQ(host.text(23, 32, 15), std::string(15, ' '));
+    EXPECT_EQ(value, 42);
+}
+
+TEST_F(EntryPatternsTest, RefusedValueRedrawsTheScreenWithTheSavedValue) {
+    host.type("-3\r ");
+    float value = 5;
+    bool goBack = false;
+    EXPECT_THROW(enterNumber(doorCountScreen(), value, goBack), host::ScriptEnded);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(screensOpened(), 2);
+    EXPECT_EQ(host.text(12, 18, 26), " Currently there are [ 5 ]");
+    EXPECT_EQ(host.text(17, 39, 2), "  ");
+    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
+}
+
+TEST_F(EntryPatternsTest, EscapeLeavesTheValueAndSetsGoBack) {
+    for (const char* keys : {"\x1b", "-3\r \x1b"}) {
+        host.type(keys);
+        float value = 5;
+        bool goBack = false;
+        enterNumber(doorCountScreen(), value, goBack);
+        EXPECT_EQ(value, 5) << keys;
+        EXPECT_TRUE(goBack) << keys;
+    }
+}
+
+TEST_F(EntryPatternsTest, EnterAndRefusalsGoBackToTheCallersSavedValue) {
+    host.type("\r");
+    float value = 5;
+    bool goBack = false;
+    enterNumber(doorCountScreen(), value, 2.0F, goBack);
+    EXPECT_EQ(host.text(12, 39, 5), "[ 5 ]");
+    EXPECT_EQ(value, 2);
+
+    host.type("-3\r 4\r");
+    value = 5;
+    enterNumber(doorCountScreen(), value, 2.0F, goBack);
+    EXPECT_EQ(host.text(12, 39, 5), "[ 2 ]");  // the screen drawn again after the warning
+    EXPECT_EQ(value, 4);
+}
+
+TEST_F(EntryPatternsTest, HelpAndExitRunTheirHooksThenRedraw) {
+    host.press(keys::kF1).press(keys::kF10).type("\r");
+    float value = 5;
+    bool goBack = false;
+    enterNumber(doorCountScreen(), value, goBack);
+    EXPECT_EQ(helpTopics, std::vector<std::string>{"doors1A"});
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(screensOpened(), 3);
+    EXPECT_EQ(host.text(5, 1, 11), std::string(11, ' '));  // the hooks' screens were cleared
+    EXPECT_FALSE(goBack);  // help left with Esc does not leave the number screen
+    EXPECT_EQ(value, 5);
+}
+
+TEST_F(EntryPatternsTest, WithoutHooksHelpAndExitOnlyRedraw) {
+    setEntryHooks({});
+    host.press(keys::kF1).press(keys::kF10).type("\r");
+    float value = 5;
+    bool goBack = false;
+    enterNumber(doorCountScreen(), value, goBack);
+    EXPECT_EQ(screensOpened(), 3);
+}
+
+TEST_F(EntryPatternsTest, NumberScreenIgnoresOtherExtendedKeysAndLeavesCapsLock) {
+    capsLockOn();
+    host.press(keys::kLeft).press(keys::kF2).type("7\r");
+    float value = 5;
+    bool goBack = false;
+    enterNumber(doorCountScreen(), value, goBack);
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(host.keyboard().capsLock());
+}
+
+ChoiceScreen doorTypeScreen() {
+    ChoiceScreen screen;
+    screen.screenName = "doortype";
+    screen.currentLine = " Current door type of -->  Solid wood, no storm.";
+    screen.currentRow = 21;
+    screen.keys = "ABCDEFGH";
+    screen.helpTopic = "doors2b";
+    return screen;
+}
+
+TEST_F(EntryPatternsTest, ListedLetterIsChosenOtherKeysAreIgnored) {
+    host.type("bZ").press(keys::kLeft).type("1C");
+    bool goBack = true;
+    EXPECT_EQ(chooseByLetter(doorTypeScreen(), goBack), 'C');
+    EXPECT_FALSE(goBack);
+    EXPECT_EQ(screensOpened(), 1);
+}
+
+TEST_F(EntryPatternsTest, EnterKeepsAndEscapeGoesBack) {
+    host.type("\r\x1b");
+    bool goBack = true;
+    EXPECT_EQ(chooseByLetter(doorTypeScreen(), goBack), std::nullopt);
+    EXPECT_FALSE(goBack);
+    EXPECT_EQ(chooseByLetter(doorTypeScreen(), goBack), std::nullopt);
+    EXPECT_TRUE(goBack);
+}
+
+TEST_F(EntryPatternsTest, EnterCanBeIgnored) {
+    ChoiceScreen screen = doorTypeScreen();
+    screen.enterKeeps = false;
+    host.type("\rR");
+    screen.keys = "RC";
+    bool goBack = false;
+    EXPECT_EQ(chooseByLetter(screen, goBack), 'R');
+}
+
+TEST_F(EntryPatternsTest, CurrentLineIsCentredInYellowOnBlueWithTheChoiceLegend) {
+    host.type("A");
+    bool goBack = false;
+    ASSERT_EQ(chooseByLetter(doorTypeScreen(), goBack), 'A');
+    // 48 characters: column (80 - 48) / 2 = 16.
+    EXPECT_EQ(host.text(21, 15, 2), "  ");
+    EXPECT_EQ(host.text(21, 16, 27), " Current door type of -->  ");
+    EXPECT_EQ(host.cell(21, 16).attribute, kYellowOnBlue);
+    EXPECT_EQ(host.cell(21, 63).attribute, kYellowOnBlue);
+    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(host.text(19, 16, 7), " Errors");
+    EXPECT_EQ(currentAttribute(), 0x07);
+}
+
+TEST_F(EntryPatternsTest, CurrentLineAtAGivenColumnAndNoLegend) {
+    ChoiceScreen screen = doorTypeScreen();
+    screen.currentLine = " Current summer temperature of [ 95 ] degrees fahrenheit. ";
+    screen.currentRow = 14;
+    screen.currentColumn = 12;
+    screen.legend = nullptr;
+    host.type("A");
+    bool goBack = false;
+    ASSERT_EQ(chooseByLetter(screen, goBack), 'A');
+    EXPECT_EQ(host.text(14, 12, 9), " Current ");
+    EXPECT_EQ(host.text(23, 32, 15), std::string(15, ' '));
+}
+
+TEST_F(EntryPatternsTest, CapsLockIsOnWhileWaitingAndOffAfter) {
+    struct Case {
+        const char* name;
+        bool whileWaiting, offAfterChoice, offAfterEsc;
+        const char* finalKey;
+        bool capsLockAfter;
+    };
+    const Case cases[] = {
+        {"letter", true, true, true, "A", false},
+        {"Enter", true, true, true, "\r", false},
+        {"Esc", true, true, true, "\x1b", false},
+        {"kept on after a letter", true, false, true, "A", true},
+        {"kept on after Enter", true, false, true, "\r", true},
+        {"kept on after Esc", true, true, false, "\x1b", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChoiceScreen screen = doorTypeScreen();
+        screen.capsLockWhileWaiting = c.whileWaiting;
+        screen.capsLockOffAfterChoice = c.offAfterChoice;
+        screen.capsLockOffAfterEsc = c.offAfterEsc;
+        capsLockInHook.clear();
+        host.press(keys::kF10).type(c.finalKey);
+        bool goBack = false;
+        (void)chooseByLetter(screen, goBack);
+        EXPECT_EQ(capsLockInHook, std::vector<bool>{true});
+        EXPECT_EQ(host.keyboard().capsLock(), c.capsLockAfter);
+    }
+}
+
+TEST_F(EntryPatternsTest, ScreenThatLeavesCapsLockAlone) {
+    ChoiceScreen screen = doorTypeScreen();
+    screen.capsLockWhileWaiting = false;
+    for (const bool capsLock : {false, true}) {
+        host.keyboard().setCapsLock(capsLock);
+        capsLockInHook.clear();
+        host.press(keys::kF10).type("A");
+        bool goBack = false;
+        (void)chooseByLetter(screen, goBack);
+        EXPECT_EQ(capsLockInHook, std::vector<bool>{capsLock});
+        EXPECT_EQ(host.keyboard().capsLock(), capsLock);
+    }
+}
+
+TEST_F(EntryPatternsTest, HelpOnALetterScreenRedrawsAndMayBlankTheLegendFirst) {
+    for (const bool blank : {false, true}) {
+        ChoiceScreen screen = doorTypeScreen();
+        screen.blankHelpLegendOnF1 = blank;
+        std::string legendDuringHelp;
+        setEntryHooks({[&](std::string_view, bool& goBack) {
+                           legendDuringHelp = host.text(23, 32, 15);
+                           goBack = true;
+                       },
+                       {}});
+        host.press(keys::kF1).type("\r");
+        bool goBack = false;
+        EXPECT_EQ(chooseByLetter(screen, goBack), std::nullopt);
+        EXPECT_FALSE(goBack);
+        EXPECT_EQ(legendDuringHelp, blank ? std::string(15, ' ') : "  F1 for HELP  ");
+    }
+}
+
+TEST(CentredColumnTest, IsTheIntegerPartOfHalfTheSpaceLeft) {
+    EXPECT_EQ(centredColumn(std::string(48, 'x')), 16);
+    EXPECT_EQ(centredColumn(std::string(57, 'x')), 11);
+    EXPECT_EQ(centredColumn(std::string(50, 'x')), 15);
+    EXPECT_EQ(centredColumn(std::string(90, 'x')), 1);
+}
+
+}  // namespace
+}  // namespace zem::console
