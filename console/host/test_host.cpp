@@ -26,20 +26,23 @@ void VirtualClock::advance(double seconds) {
 
 std::optional<Key> ScriptedKeyboard::poll() {
     if (auto key = Keyboard::poll()) return key;
-    if (script_.empty() || clock_.elapsed() < nextDue()) return std::nullopt;
+    if (script_.empty()) return std::nullopt;
+    if (headSince_ < 0) headSince_ = clock_.elapsed();
+    if (clock_.elapsed() < nextDue()) return std::nullopt;
     const Key key = script_.front().key;
     script_.pop_front();
-    headSince_ = clock_.elapsed();
+    headSince_ = -1;
     return key;
 }
 
 void ScriptedKeyboard::script(Key key, double delaySeconds) {
-    if (script_.empty()) headSince_ = clock_.elapsed();
     script_.push_back({key, delaySeconds});
 }
 
 double ScriptedKeyboard::nextDue() const {
-    return script_.empty() ? 0 : headSince_ + script_.front().delaySeconds;
+    return script_.empty() || headSince_ < 0
+               ? clock_.elapsed() + (script_.empty() ? 0 : script_.front().delaySeconds)
+               : headSince_ + script_.front().delaySeconds;
 }
 
 TestHost::TestHost() = default;

@@ -56,7 +56,8 @@ class ScriptedKeyboard : public Keyboard {
     [[nodiscard]] std::optional<Key> poll() override;
     void script(Key key, double delaySeconds);
     [[nodiscard]] bool scriptEmpty() const { return script_.empty(); }
-    // Virtual time at which the next scripted key is typed.
+    // Virtual time at which the next scripted key is typed (its delay counts from the moment the
+    // program first looks for it).
     [[nodiscard]] double nextDue() const;
 
   private:
@@ -66,7 +67,7 @@ class ScriptedKeyboard : public Keyboard {
     };
     const VirtualClock& clock_;
     std::deque<Scripted> script_;
-    double headSince_ = 0;  // elapsed time when the head of the script became the head
+    double headSince_ = -1;  // when the program first looked for the head key; -1: not yet
 };
 
 // The screen as it stood when the program began to wait for a key.
