@@ -1,2 +1,401 @@
-// Placeholder until the terminal host lands.
+// The terminal host: taking the terminal over, the terminal thread that owns curses (keys, the
+// timer tick, drawing, signals), and giving the terminal back on every way out.
 #include "console/host/terminal/terminal_host.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "console/host/terminal/curses_display.h"
+#include "console/host/terminal/curses_wide.h"
+#include "console/host/terminal/key_decoder.h"
+#include "console/host/terminal/signals.h"
+#include "console/host/terminal/system_clock.h"
+#include "console/host/terminal/tick_schedule.h"
+#include "console/host/terminal/tone_speaker.h"
+#include "console/host/terminal/wake_pipe.h"
+
+namespace zem::host {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kEscapeDelayMs = 25;  // how long a lone Esc waits for the rest of a sequence
+// After the program's first change, drawing waits this long so a whole screen goes out at once.
+constexpr auto kDrawCoalescing = std::chrono::milliseconds(4);
+constexpr int kSignalStatusBase = 128;  // a program ended by signal n ends with 128 + n
+constexpr auto kTickPeriod =
+    std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 18.2));
+
+[[noreturn]] void failWithoutTerminal(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
+    std::exit(1);
+}
+
+// The box and block characters need UTF-8. A user without a locale setting gets the plain
+// UTF-8 character set rather than question marks.
+void setUtf8Locale() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Appends a terminfo string without its padding marks ("$<5>"), which only curses interprets.
+void appendWithoutPadding(std::string& out, const char* capability) {
+    for (const char* p = capability; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        out.push_back(*p);
+    }
+}
+
+// What a crash handler writes to give the screen back: leave the alternate screen, show the
+// cursor, plain colours, keypad back to normal.
+std::string crashResetSequence() {
+    std::string out;
+    for (const char* name : {"rmcup", "cnorm", "sgr0", "rmkx"}) {
+        const char* value = tigetstr(name);
+        // tigetstr answers (char*)-1 for a name that is no string capability.
+        if (value != nullptr && value != reinterpret_cast<char*>(-1)) {  // NOLINT
+            appendWithoutPadding(out, value);
+        }
+    }
+    return out;
+}
+
+std::pair<int, int> terminalSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        return {size.ws_row, size.ws_col};
+    }
+    return {LINES, COLS};
+}
+
+timespec toTimespec(SteadyClock::duration d) {
+    if (d < SteadyClock::duration::zero()) d = SteadyClock::duration::zero();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(d);
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(d - seconds);
+    return {static_cast<time_t>(seconds.count()), static_cast<long>(nanoseconds.count())};
+}
+
+}  // namespace
+
+struct TerminalHost::Impl {
+    TextScreen screen;
+    Keyboard keyboard;
+    ToneSpeaker speaker{ToneSpeaker::findConsole()};
+    SystemClock clock;
+    Ticker ticker;
+
+    WakePipe wake;
+    CursesDisplay display;
+    SCREEN* curses = nullptr;
+    termios savedModes{};
+    ScreenChanges changes;  // the terminal thread's copy of the screen
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+
+    // What the program thread waits for.
+    std::mutex waitMutex;
+    std::condition_variable waitChanged;
+    std::uint64_t tickCount = 0;
+    std::uint64_t keyCount = 0;
+    bool threadEnded = false;
+
+    std::mutex restoreMutex;
+    bool restored = false;
+
+    void takeOver();
+    void run();
+    void handleWake(std::optional<SteadyClock::time_point>& drawDue);
+    void tick();
+    void flush();
+    void readKeys();
+    void resized();
+    void suspend();
+    [[noreturn]] void endBySignal(int signalNumber);
+    void stopThread();
+    void giveBackLocked();
+    void noteThreadEnded();
+};
+
+void TerminalHost::Impl::takeOver() {
+    setUtf8Locale();
+    tcgetattr(STDIN_FILENO, &savedModes);
+    // Before curses starts, so that curses leaves these signals to us.
+    routeSignals(wake.writeFd());
+    curses = newterm(nullptr, stdout, stdin);
+    if (curses == nullptr) {
+        releaseSignals();
+        const char* term = std::getenv("TERM");
+        failWithoutTerminal(std::string("cannot drive the terminal type \"") +
+                            (term != nullptr ? term : "") + "\" (check TERM)");
+    }
+    set_escdelay(kEscapeDelayMs);
+    cbreak();  // Ctrl+C still interrupts
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    scrollok(stdscr, FALSE);
+    idlok(stdscr, FALSE);
+    meta(stdscr, TRUE);
+    display.start();
+    armCrashRestore(savedModes, crashResetSequence());
+
+    const auto [rows, cols] = terminalSize();
+    display.resize(rows, cols);
+    screen.setChangeListener([this] { wake.post(kWakeDraw); });
+    screen.markAllDirty();
+    try {
+        thread = std::thread([this] { run(); });
+    } catch (const std::exception& error) {
+        const std::lock_guard lock(restoreMutex);
+        giveBackLocked();
+        failWithoutTerminal(std::string("cannot start the terminal thread: ") + error.what());
+    }
+}
+
+void TerminalHost::Impl::run() {
+    TickSchedule schedule(SteadyClock::now());
+    std::optional<SteadyClock::time_point> drawDue;
+    while (!stopping) {
+        const auto now = SteadyClock::now();
+        if (now >= schedule.next()) {
+            tick();
+            drawDue.reset();
+            schedule.advance(SteadyClock::now());
+            continue;
+        }
+        if (drawDue && now >= *drawDue) {
+            flush();
+            drawDue.reset();
+        }
+        auto deadline = schedule.next();
+        if (drawDue && *drawDue < deadline) deadline = *drawDue;
+        const timespec timeout = toTimespec(deadline - now);
+        std::array<pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wake.readFd(), POLLIN, 0}}};
+        if (ppoll(fds.data(), fds.size(), &timeout, nullptr) <= 0) continue;
+        if ((fds[1].revents & POLLIN) != 0) handleWake(drawDue);
+        if ((fds[0].revents & POLLIN) != 0) readKeys();
+        // The terminal has gone away: end as a hang-up would.
+        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) endBySignal(SIGHUP);
+    }
+    noteThreadEnded();
+}
+
+void TerminalHost::Impl::handleWake(std::optional<SteadyClock::time_point>& drawDue) {
+    for (const std::uint8_t message : wake.drain()) {
+        if (message == kWakeDraw) {
+            if (!drawDue) drawDue = SteadyClock::now() + kDrawCoalescing;
+        } else if (message == kWakeStop) {
+            stopping = true;
+        } else if (isEndingSignal(message)) {
+            endBySignal(message);
+        } else if (message == SIGWINCH) {
+            resized();
+        } else if (message == SIGTSTP) {
+            suspend();
+        }
+    }
+}
+
+void TerminalHost::Impl::tick() {
+    ticker.runCallbacks();
+    speaker.onTick();
+    {
+        const std::lock_guard lock(waitMutex);
+        ++tickCount;
+    }
+    waitChanged.notify_all();
+    flush();
+}
+
+void TerminalHost::Impl::flush() {
+    if (screen.takeChanges(changes)) display.draw(changes);
+}
+
+void TerminalHost::Impl::readKeys() {
+    wint_t value = 0;
+    for (int result = wget_wch(stdscr, &value); result != ERR; result = wget_wch(stdscr, &value)) {
+        const bool isKeyCode = result == KEY_CODE_YES;
+        // Size changes arrive as SIGWINCH on the wake pipe; curses' own notice is not needed.
+        if (isKeyCode && value == KEY_RESIZE) continue;
+        const auto key = decodeKey({isKeyCode, static_cast<std::uint32_t>(value)});
+        if (!key) continue;
+        // Caps Lock applies as the key is typed, as on the PC.
+        keyboard.push(applyCapsLock(*key, keyboard.capsLock()));
+        {
+            const std::lock_guard lock(waitMutex);
+            ++keyCount;
+        }
+        waitChanged.notify_all();
+    }
+}
+
+void TerminalHost::Impl::resized() {
+    const auto [rows, cols] = terminalSize();
+    if (display.resize(rows, cols)) {
+        screen.markAllDirty();
+        flush();
+    }
+}
+
+void TerminalHost::Impl::suspend() {
+    endwin();
+    kill(getpid(), SIGSTOP);
+    // Continued: back to the program's modes, and everything drawn again at the size the
+    // terminal has now.
+    doupdate();
+    resized();
+}
+
+void TerminalHost::Impl::endBySignal(int signalNumber) {
+    {
+        const std::lock_guard lock(restoreMutex);
+        giveBackLocked();
+    }
+    std::_Exit(kSignalStatusBase + signalNumber);
+}
+
+void TerminalHost::Impl::stopThread() {
+    if (!thread.joinable()) return;
+    stopping = true;
+    // Called from a tick callback: the loop ends once the callback returns.
+    if (std::this_thread::get_id() == thread.get_id()) return;
+    wake.post(kWakeStop);
+    thread.join();
+}
+
+// Runs on the thread that owns curses: the terminal thread, or the program thread once the
+// terminal thread has ended.
+void TerminalHost::Impl::giveBackLocked() {
+    if (restored) return;
+    restored = true;
+    screen.setChangeListener({});
+    speaker.silence();
+    if (curses != nullptr) {
+        endwin();
+        delscreen(curses);
+        curses = nullptr;
+    }
+    std::fflush(stdout);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+    releaseSignals();
+    noteThreadEnded();
+}
+
+void TerminalHost::Impl::noteThreadEnded() {
+    {
+        const std::lock_guard lock(waitMutex);
+        threadEnded = true;
+    }
+    waitChanged.notify_all();
+}
+
+TerminalHost::TerminalHost() {
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+        failWithoutTerminal("this program needs a terminal: standard input and output must be one");
+    }
+    try {
+        impl_ = std::make_unique<Impl>();
+    } catch (const std::exception& error) {
+        failWithoutTerminal(std::string("cannot set up the terminal: ") + error.what());
+    }
+    impl_->takeOver();
+}
+
+TerminalHost::~TerminalHost() {
+    restoreTerminal();
+}
+
+TextScreen& TerminalHost::screen() {
+    return impl_->screen;
+}
+Keyboard& TerminalHost::keyboard() {
+    return impl_->keyboard;
+}
+Speaker& TerminalHost::speaker() {
+    return impl_->speaker;
+}
+Clock& TerminalHost::clock() {
+    return impl_->clock;
+}
+Ticker& TerminalHost::ticker() {
+    return impl_->ticker;
+}
+
+void TerminalHost::waitForTick() {
+    std::unique_lock lock(impl_->waitMutex);
+    if (impl_->threadEnded) {
+        // The terminal is given back and its timer has stopped: time still passes.
+        lock.unlock();
+        std::this_thread::sleep_for(kTickPeriod);
+        return;
+    }
+    const std::uint64_t ticks = impl_->tickCount;
+    const std::uint64_t keys = impl_->keyCount;
+    impl_->waitChanged.wait(lock, [&] {
+        return impl_->tickCount != ticks || impl_->keyCount != keys || impl_->threadEnded;
+    });
+}
+
+Key TerminalHost::waitForKey() {
+    for (;;) {
+        std::uint64_t keysSeen = 0;
+        bool ended = false;
+        {
+            const std::lock_guard lock(impl_->waitMutex);
+            keysSeen = impl_->keyCount;
+            ended = impl_->threadEnded;
+        }
+        if (auto key = impl_->keyboard.poll()) return *key;
+        if (ended) {
+            std::this_thread::sleep_for(kTickPeriod);
+            continue;
+        }
+        std::unique_lock lock(impl_->waitMutex);
+        impl_->waitChanged.wait(lock,
+                                [&] { return impl_->keyCount != keysSeen || impl_->threadEnded; });
+    }
+}
+
+void TerminalHost::restoreTerminal() {
+    impl_->stopThread();
+    {
+        const std::lock_guard lock(impl_->restoreMutex);
+        impl_->giveBackLocked();
+    }
+    // An ending signal that came in while the terminal thread was stopping still ends the
+    // program, now that the terminal is back.
+    if (!impl_->thread.joinable() || impl_->thread.get_id() != std::this_thread::get_id()) {
+        for (const std::uint8_t message : impl_->wake.drain()) {
+            if (isEndingSignal(message)) std::_Exit(kSignalStatusBase + message);
+        }
+    }
+}
+
+}  // namespace zem::host
