@@ -1,9 +1,17 @@
-// zemcalc: the load analysis program on the real terminal.
+// zemcalc: the load analysis program on the real terminal. The terminal is given back before
+// any closing report is printed.
+#include <cstdio>
+
 #include "calc/zemcalc.h"
 #include "console/host/terminal/terminal_host.h"
 
 int main() {
-    zem::host::TerminalHost terminal;
-    zem::host::HostScope scope(terminal);
-    return zem::calc::runZemcalc();
+    zem::console::ProgramOutcome outcome;
+    {
+        zem::host::TerminalHost terminal;
+        zem::host::HostScope scope(terminal);
+        outcome = zem::calc::runZemcalc();
+    }
+    if (!outcome.report.empty()) std::fprintf(stderr, "zemcalc: %s\n", outcome.report.c_str());
+    return outcome.status;
 }

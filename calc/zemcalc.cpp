@@ -49,15 +49,15 @@ void startUp(AnalysisRecord& record) {
 
 }  // namespace
 
-int runZemcalc() {
+console::ProgramOutcome runZemcalc() {
     AnalysisRecord record;
     try {
         startUp(record);
         openingReset(record);
         runOpeningPrompt(record);
-        return 0;
+        return {};
     } catch (const console::ProgramEnded& ended) {
-        return ended.status();
+        return {ended.status(), ended.report()};
     }
 }
 

@@ -2,9 +2,11 @@
 // analysis sequence.
 #pragma once
 
+#include "console/program_end.h"
+
 namespace zem::calc {
 
-// Runs the analysis program on the current host; returns the program's exit status.
-int runZemcalc();
+// Runs the analysis program on the current host until it ends.
+console::ProgramOutcome runZemcalc();
 
 }  // namespace zem::calc

@@ -2,6 +2,9 @@
 // time of day, and the current-host accessor.
 #include "console/host/host.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -71,6 +74,20 @@ Key Host::waitForKey() {
     }
 }
 
+int Host::startProgram(const std::string& fileName) {
+    constexpr int kFileNotFound = 53;
+    constexpr int kAccessDenied = 5;
+    const std::string path = "./" + fileName;
+    if (fileName.empty() || fileName.find('/') != std::string::npos ||
+        ::access(path.c_str(), F_OK) != 0) {
+        return kFileNotFound;
+    }
+    if (::access(path.c_str(), X_OK) != 0) return kAccessDenied;
+    prepareForProgramStart();
+    ::execl(path.c_str(), fileName.c_str(), static_cast<char*>(nullptr));
+    return errno == ENOENT ? kFileNotFound : kAccessDenied;
+}
+
 namespace {
 Host* currentHost = nullptr;
 }
@@ -80,7 +97,11 @@ Host& current() {
     return *currentHost;
 }
 
-HostScope::HostScope(Host& host) : previous_(currentHost) { currentHost = &host; }
-HostScope::~HostScope() { currentHost = previous_; }
+HostScope::HostScope(Host& host) : previous_(currentHost) {
+    currentHost = &host;
+}
+HostScope::~HostScope() {
+    currentHost = previous_;
+}
 
 }  // namespace zem::host

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "console/host/keys.h"
 #include "console/host/text_screen.h"
@@ -108,6 +109,12 @@ public:
     virtual void waitForTick() = 0;
     // Sleeps until a key is waiting and returns it.
     virtual Key waitForKey();
+
+    // Starts the program with the given bare file name from the current directory in place of
+    // this one. Returns only on failure, with the DOS error number (53: file not found).
+    virtual int startProgram(const std::string& fileName);
+    // Gives the terminal back before this process is replaced by another program.
+    virtual void prepareForProgramStart() {}
 
     ConsoleState console;
 };

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 
 namespace zem::host {
 
@@ -60,6 +61,13 @@ Key TestHost::waitForKey() {
         if (keyboard_.scriptEmpty()) throw ScriptEnded();
         waitForTick();
     }
+}
+
+int TestHost::startProgram(const std::string& fileName) {
+    constexpr int kFileNotFound = 53;
+    programsStarted.push_back(fileName);
+    if (fileName.empty() || !std::filesystem::is_regular_file(fileName)) return kFileNotFound;
+    throw ProgramStarted{fileName};
 }
 
 TestHost& TestHost::press(Key key, double afterSeconds) {

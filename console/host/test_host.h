@@ -4,7 +4,6 @@
 
 #include <array>
 #include <deque>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +13,17 @@
 namespace zem::host {
 
 // Thrown when the program waits for a key and the script has none left: ends a scripted run.
-class ScriptEnded : public std::runtime_error {
-  public:
-    ScriptEnded() : std::runtime_error("the scripted user has no more keys") {}
+// Not a std::exception, so that no handler inside the program can swallow it.
+class ScriptEnded {};
+
+// Thrown when the program starts another program in its place: ends a scripted run.
+struct ProgramStarted {
+    std::string fileName;
 };
 
 // A clock that stands still until advanced. Starts at 2026-12-12 10:00:00.
 class VirtualClock : public Clock {
-  public:
+public:
     [[nodiscard]] double secondsSinceMidnight() const override { return seconds_; }
     [[nodiscard]] CalendarDate today() const override { return date_; }
     void set(CalendarDate date, double secondsSinceMidnight);
@@ -29,7 +31,7 @@ class VirtualClock : public Clock {
     // Virtual seconds since the clock was created, counting across days.
     [[nodiscard]] double elapsed() const { return elapsed_; }
 
-  private:
+private:
     CalendarDate date_{2026, 12, 12};
     double seconds_ = 10 * 3600.0;
     double elapsed_ = 0;
@@ -42,7 +44,7 @@ struct Tone {
 };
 
 class RecordingSpeaker : public Speaker {
-  public:
+public:
     void tone(int frequencyHz, int ticks) override { tones.push_back({frequencyHz, ticks}); }
     std::vector<Tone> tones;
 };
@@ -51,7 +53,7 @@ class RecordingSpeaker : public Speaker {
 // so a flush of the type-ahead buffer never loses a scripted key. typeAhead() puts keys in the
 // buffer at once, as keys typed before the program asks.
 class ScriptedKeyboard : public Keyboard {
-  public:
+public:
     explicit ScriptedKeyboard(const VirtualClock& clock) : clock_(clock) {}
     [[nodiscard]] std::optional<Key> poll() override;
     void script(Key key, double delaySeconds);
@@ -60,7 +62,7 @@ class ScriptedKeyboard : public Keyboard {
     // program first looks for it).
     [[nodiscard]] double nextDue() const;
 
-  private:
+private:
     struct Scripted {
         Key key;
         double delaySeconds;
@@ -85,7 +87,7 @@ struct ScreenSnapshot {
 };
 
 class TestHost : public Host {
-  public:
+public:
     TestHost();
     TextScreen& screen() override { return screen_; }
     Keyboard& keyboard() override { return keyboard_; }
@@ -95,6 +97,10 @@ class TestHost : public Host {
     // Advances virtual time by one tick and runs the tick callbacks.
     void waitForTick() override;
     Key waitForKey() override;
+    // Records the request and ends the run with ProgramStarted when the file is in the current
+    // directory; otherwise returns 53 (file not found).
+    int startProgram(const std::string& fileName) override;
+    std::vector<std::string> programsStarted;
 
     // The scripted user.
     TestHost& press(Key key, double afterSeconds = 0);
@@ -116,7 +122,7 @@ class TestHost : public Host {
     // One snapshot for every time the program waited for a key, in order.
     std::vector<ScreenSnapshot> keyWaits;
 
-  private:
+private:
     TextScreen screen_;
     VirtualClock clock_;
     ScriptedKeyboard keyboard_{clock_};

@@ -35,7 +35,7 @@ class ZemcalcStartup : public ::testing::Test {
     // Runs the program until it ends (its status) or the script runs out (nothing).
     std::optional<int> run() {
         try {
-            return runZemcalc();
+            return runZemcalc().status;
         } catch (const host::ScriptEnded&) {
             return std::nullopt;
         }
@@ -135,7 +135,7 @@ TEST_F(ZemcalcStartup, QuitKeysEndTheProgramCleanly) {
         host::HostScope freshScope(fresh);
         fresh.press(keys::kEnter).press(quit);
         int status = -1;
-        EXPECT_NO_THROW(status = runZemcalc());
+        EXPECT_NO_THROW(status = runZemcalc().status);
         EXPECT_EQ(status, 0);
         EXPECT_FALSE(fresh.keyboard().capsLock());
         // The clock is stopped: seconds later the status row has not changed.
