@@ -150,8 +150,7 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 std::string formatWithPattern(double value, std::string_view pattern) {
     const FieldShape shape = shapeOf(pattern);
-    const std::string overflow(shape.width, '*');
-    if (!std::isfinite(value)) return overflow;
+    if (!std::isfinite(value)) return std::string(shape.width, '*');
 
     const Decimal exact = exactDecimal(std::fabs(value));
     const Decimal rounded = roundToDigits(exact, exact.exponent + shape.decimals);
@@ -167,13 +166,13 @@ std::string formatWithPattern(double value, std::string_view pattern) {
 
     // Too wide for the fixed forms. Zero has no scientific form; it only overflows a field too
     // narrow for a single digit.
-    if (exact.isZero()) return overflow;
+    if (exact.isZero()) return std::string(shape.width, '*');
     for (int fractionDigits = static_cast<int>(shape.width); fractionDigits >= 0;
          --fractionDigits) {
-        const std::string text = scientificText(exact, negative, fractionDigits);
+        const std::string text = scientificText(exact, std::signbit(value), fractionDigits);
         if (text.size() <= shape.width) return rightAligned(text, shape.width);
     }
-    return overflow;
+    return std::string(shape.width, '*');
 }
 
 }  // namespace zem::console

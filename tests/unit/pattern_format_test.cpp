@@ -104,6 +104,7 @@ TEST(PatternFormatTest, TooWideNumbersStayInTheirField) {
         {1e30f, kLoadPattern, "1.0000E+30"},
         {-3.4e38f, kLoadPattern, "-3.400E+38"},
         {-1.7e308, kAirflowPattern, "-2E+308"},
+        {-0.000001, ".#####", "-1E-06"},  // too small for its fixed form, still negative
         // Then a field of stars, as for infinities and not-a-number.
         {-1.7e308, "######", "******"},
         {inf, kLoadPattern, "**********"},
