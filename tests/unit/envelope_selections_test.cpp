@@ -1,0 +1,633 @@
+// The envelope screens: every key of every list stores its row, the defaults and the kept
+// values, the screens that show nothing, the wall phrasings, Caps Lock, help and exit.
+#include "calc/envelope_selections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/analysis_record.h"
+#include "calc/envelope_tables.h"
+#include "console/entry_patterns.h"
+#include "console/host/test_host.h"
+#include "console/slb_writer.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+namespace keys = host::keys;
+using console::centredColumn;
+
+constexpr std::uint8_t kYellowOnBlue = 0x1E;
+constexpr std::uint8_t kYellowOnRed = 0x4E;
+constexpr int kMarkerRow = 3;  // where each test library screen writes its own name
+
+// A scratch directory, made current, holding a zemscrns.slb in which every envelope screen is
+// its own name on row 3, so that a test can see which screen was drawn.
+class MarkerLibrary {
+public:
+    MarkerLibrary() : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zem-envelope-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::current_path(path_);
+        std::vector<slb::LibraryEntry> entries;
+        for (const std::string name :
+             {"wallinsulatedyesorno", "wallwithnoins", "wallwithins", "floortype", "hardwood",
+              "concrete", "ceiltype", "ceilvent", "ceilraft", "ceilcombin"}) {
+            const int width = static_cast<int>(name.size());
+            const slb::ScreenPicture picture{{kMarkerRow, 1, width, 1},
+                                             slb::Bytes(name.begin(), name.end()),
+                                             slb::Bytes(name.size(), 0x07)};
+            entries.push_back({slb::storedName(name), slb::encodeBody(picture)});
+        }
+        const slb::Bytes file = slb::buildLibrary(entries);
+        std::ofstream out("zemscrns.slb", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()),
+                  static_cast<std::streamsize>(file.size()));
+    }
+    ~MarkerLibrary() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+    MarkerLibrary(const MarkerLibrary&) = delete;
+    MarkerLibrary& operator=(const MarkerLibrary&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+std::string markerOf(const host::ScreenSnapshot& snapshot) {
+    std::string text = snapshot.text(kMarkerRow, 1, 24);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+class EnvelopeScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
+                                    helpTopics.emplace_back(topic);
+                                    console::printAt(5, 1, "HELP PAGE");
+                                    goBack = true;  // as when the help page is left with Esc
+                                },
+                                [this] {
+                                    ++exits;
+                                    console::printAt(5, 1, "EXIT SCREEN");
+                                }});
+    }
+    void TearDown() override { console::setEntryHooks({}); }
+
+    // The library screens shown at each wait for a key since the last call.
+    std::vector<std::string> screensWaitedOn() {
+        std::vector<std::string> names;
+        for (const host::ScreenSnapshot& wait : host.keyWaits) names.push_back(markerOf(wait));
+        host.keyWaits.clear();
+        return names;
+    }
+    bool scriptUsedUp() {
+        return static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty();
+    }
+
+    MarkerLibrary library;
+    host::TestHost host;
+    host::HostScope scope{host};
+    std::vector<std::string> helpTopics;
+    int exits = 0;
+};
+
+using Strings = std::vector<std::string>;
+
+// The letter after the last key of a list: not a choice there.
+template <typename Table>
+std::string pastTheEnd(const Table& table) {
+    return std::string(1, static_cast<char>(table.back().key + 1));
+}
+
+// --- ceilings ------------------------------------------------------------------------------
+
+TEST_F(EnvelopeScreensTest, EveryCeilingInsulationKeyStoresItsRow) {
+    struct Case {
+        const char* type;
+        const char* screen;
+    };
+    for (const Case& c : {Case{"B", "ceilvent"}, Case{"C", "ceilraft"}, Case{"D", "ceilcombin"},
+                          Case{"X", "ceilvent"}}) {
+        const CeilingTypeRow& choices = insulationChoicesFor(c.type);
+        for (const InsulationRow& row : choices.insulations) {
+            SCOPED_TRACE(std::string(c.type) + row.key);
+            host.type(pastTheEnd(choices.insulations) + row.key);
+            float heat = 0.5F, cool = 0.5F;
+            std::string text = "old";
+            bool goBack = true;
+            ceilingInsulationScreen(c.type, heat, cool, text, goBack);
+            EXPECT_EQ(heat, row.heatFactor);
+            EXPECT_EQ(cool, row.coolFactor);
+            EXPECT_EQ(text, row.text);
+            EXPECT_FALSE(goBack);
+            EXPECT_EQ(screensWaitedOn(), Strings(2, c.screen));
+            const std::string_view line = choices.insulationScreenText;
+            EXPECT_EQ(host.text(15, centredColumn(line), static_cast<int>(line.size())), line);
+        }
+    }
+    EXPECT_EQ(host.text(15, 19, 41), " Ceiling under/vent. attic/uncond. room. ");
+    EXPECT_EQ(host.cell(15, 19).attribute, kYellowOnBlue);
+    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(host.text(19, 16, 7), "       ");  // no View/Edit note on these screens
+}
+
+TEST_F(EnvelopeScreensTest, CeilingInsulationRowsHoldTheirFactorsAndTexts) {
+    struct Case {
+        const char* type;
+        char key;
+        float heat, cool;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"B", 'C', 0.088F, 0.083F, "R-11. "},
+        {"B", 'J', 0.017F, 0.017F, "R-57. "},
+        {"C", 'H', 0.175F, 0.169F, "1 1/5 in. fiber board insulation. "},
+        {"C", 'L', 0.041F, 0.041F, "1 1/5 in. wood decking, R-19. "},
+        {"D", 'B', 0.072F, 0.072F, "R-11, (3 in. ). "},
+        {"D", 'F', 0.035F, 0.035F, "R-30, 2 in. x 10 in. rafters, (9 in. ). "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + c.key);
+        host.type(std::string(1, c.key));
+        float heat = 0.5F, cool = 0.5F;
+        std::string text;
+        bool goBack = false;
+        ceilingInsulationScreen(c.type, heat, cool, text, goBack);
+        EXPECT_EQ(heat, c.heat);
+        EXPECT_EQ(cool, c.cool);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(EnvelopeScreensTest, CeilingInsulationDefaultsAndKeptValues) {
+    struct Case {
+        const char* name;
+        float heat, cool;
+        const char* text;
+        const char* keys;
+        float heatAfter, coolAfter;
+        const char* textAfter;
+        bool goBack;
+    };
+    const Case cases[] = {
+        {"no factor, Enter", 0, 0.3F, "old", "\r", 0.088F, 0.083F, "R-11. ", false},
+        {"no factor, Esc", 0, 0.3F, "old", "\x1b", 0.088F, 0.083F, "R-11. ", true},
+        {"Enter keeps", 0.5F, 0.4F, "kept", "Q\r", 0.5F, 0.4F, "kept", false},
+        {"Esc keeps", 0.5F, 0.4F, "kept", "\x1b", 0.5F, 0.4F, "kept", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.type(c.keys);
+        float heat = c.heat, cool = c.cool;
+        std::string text = c.text;
+        bool goBack = !c.goBack;
+        ceilingInsulationScreen("C", heat, cool, text, goBack);
+        EXPECT_EQ(heat, c.heatAfter);
+        EXPECT_EQ(cool, c.coolAfter);
+        EXPECT_EQ(text, c.textAfter);
+        EXPECT_EQ(goBack, c.goBack);
+    }
+}
+
+TEST_F(EnvelopeScreensTest, CeilingInsulationWithoutAListShowsNothing) {
+    // A ceiling under a conditioned space: no heat gain or loss, and goBack cleared so that Esc
+    // on the next screen passes straight back over this step.
+    float heat = 0.5F, cool = 0.4F;
+    std::string text = "R-7. ";
+    bool goBack = true;
+    ceilingInsulationScreen("A", heat, cool, text, goBack);
+    EXPECT_EQ(heat, 0);
+    EXPECT_EQ(cool, 0);
+    EXPECT_EQ(text, "No heat gain/loss. ");
+    EXPECT_FALSE(goBack);
+
+    // No ceiling type yet: back to the type screen, with the defaults already in place.
+    heat = 0;
+    goBack = false;
+    ceilingInsulationScreen("", heat, cool, text, goBack);
+    EXPECT_EQ(heat, 0.088F);
+    EXPECT_EQ(cool, 0.083F);
+    EXPECT_EQ(text, "R-11. ");
+    EXPECT_TRUE(goBack);
+
+    EXPECT_TRUE(host.keyWaits.empty());
+    EXPECT_TRUE(host.recordingSpeaker().tones.empty());  // no screen was even opened
+}
+
+TEST_F(EnvelopeScreensTest, TypeScreensStoreEveryKey) {
+    for (const CeilingTypeRow& row : kCeilingTypeTable) {
+        host.type("E" + std::string(1, row.key));
+        std::string type = "D";
+        bool goBack = true;
+        ceilingTypeScreen(type, goBack);
+        EXPECT_EQ(type, std::string(1, row.key));
+        EXPECT_FALSE(goBack);
+        EXPECT_EQ(screensWaitedOn(), Strings(2, "ceiltype"));
+    }
+    for (const FloorTypeRow& row : kFloorTypeTable) {
+        host.type("G" + std::string(1, row.key));
+        std::string type = "E";
+        bool goBack = true;
+        floorTypeScreen(type, goBack);
+        EXPECT_EQ(type, std::string(1, row.key));
+        EXPECT_FALSE(goBack);
+        EXPECT_EQ(screensWaitedOn(), Strings(2, "floortype"));
+    }
+}
+
+TEST_F(EnvelopeScreensTest, TypeScreensOpenOnBAndEnterOrEscKeepTheOpeningType) {
+    struct Case {
+        const char* start;
+        const char* keys;
+        const char* stored;
+        bool goBack;
+    };
+    const Case cases[] = {
+        {"", "\r", "B", false},
+        {"", "\x1b", "B", true},
+        {"C", "\r", "C", false},
+        {"A", "\x1b", "A", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " " + c.keys);
+        for (const auto& screen : {ceilingTypeScreen, floorTypeScreen}) {
+            host.type(c.keys);
+            std::string type = c.start;
+            bool goBack = !c.goBack;
+            screen(type, goBack);
+            EXPECT_EQ(type, c.stored);
+            EXPECT_EQ(goBack, c.goBack);
+        }
+    }
+}
+
+TEST_F(EnvelopeScreensTest, TypeScreensNameTheCurrentType) {
+    host.type("\r\r");
+    std::string type;
+    bool goBack = false;
+    ceilingTypeScreen(type, goBack);
+    const host::ScreenSnapshot ceiling = host.snapshot();
+    type.clear();
+    floorTypeScreen(type, goBack);
+    const host::ScreenSnapshot floor = host.snapshot();
+
+    EXPECT_EQ(ceiling.text(9, 6, 67),
+              " Ceiling type -->  Ceiling under a vent. attic/unconditioned room. ");
+    EXPECT_EQ(ceiling.cell(9, 6).attribute, kYellowOnBlue);
+    EXPECT_EQ(ceiling.text(23, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(ceiling.text(19, 16, 7), "       ");
+    EXPECT_EQ(floor.text(21, 9, 61),
+              " Floor type -->  Over unconditioned basement/enclosed crawl. ");
+    EXPECT_EQ(floor.cell(21, 9).attribute, kYellowOnBlue);
+    EXPECT_EQ(floor.text(19, 16, 7), " Errors");  // the choice legend
+}
+
+// --- floors --------------------------------------------------------------------------------
+
+TEST_F(EnvelopeScreensTest, EveryFloorConstructionKeyStoresItsRow) {
+    struct Case {
+        const char* type;
+        const char* screen;
+        int row;
+    };
+    for (const Case& c : {Case{"B", "hardwood", 15}, Case{"C", "hardwood", 15},
+                          Case{"D", "concrete", 9}, Case{"E", "concrete", 9}}) {
+        const FloorTypeRow& type = *findFloorType(c.type);
+        for (const FactorRow& row : type.constructions) {
+            SCOPED_TRACE(std::string(c.type) + row.key);
+            host.type(pastTheEnd(type.constructions) + row.key);
+            float heat = 0.5F, cool = 0.5F;
+            bool goBack = true;
+            floorConstructionScreen(c.type, heat, cool, goBack);
+            EXPECT_EQ(heat, row.heatFactor);
+            EXPECT_EQ(cool, row.coolFactor);
+            EXPECT_FALSE(goBack);
+            EXPECT_EQ(screensWaitedOn(), Strings(2, c.screen));
+            const std::string line = " Floor type -->  " + std::string(type.constructionScreenText);
+            EXPECT_EQ(host.text(c.row, centredColumn(line), static_cast<int>(line.size())), line);
+        }
+    }
+    EXPECT_EQ(host.text(9, 6, 67),
+              " Floor type -->  Concrete slab on grade w/perimeter warm air duct. ");
+    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
+}
+
+TEST_F(EnvelopeScreensTest, FloorConstructionRowsHoldTheirFactors) {
+    struct Case {
+        const char* type;
+        char key;
+        float heat, cool;
+    };
+    const Case cases[] = {
+        {"B", 'F', 0.218F, 0}, {"C", 'A', 0.312F, 0.386F}, {"C", 'I', 0.048F, 0.05F},
+        {"D", 'D', 0.21F, 0},  {"E", 'A', 1.9F, 0},        {"E", 'C', 1.0F, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + c.key);
+        host.type(std::string(1, c.key));
+        float heat = 0.5F, cool = 0.5F;
+        bool goBack = false;
+        floorConstructionScreen(c.type, heat, cool, goBack);
+        EXPECT_EQ(heat, c.heat);
+        EXPECT_EQ(cool, c.cool);
+    }
+}
+
+TEST_F(EnvelopeScreensTest, FloorConstructionDefaultsAndKeptValues) {
+    struct Case {
+        const char* name;
+        float heat, cool;
+        const char* keys;
+        float heatAfter, coolAfter;
+        bool goBack;
+    };
+    const Case cases[] = {
+        {"no factor, Enter", 0, 0.3F, "\r", 0.312F, 0, false},
+        {"no factor, Esc", 0, 0.3F, "\x1b", 0.312F, 0, true},
+        {"Enter keeps", 0.08F, 0.084F, "K\r", 0.08F, 0.084F, false},
+        {"Esc keeps", 0.08F, 0.084F, "\x1b", 0.08F, 0.084F, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.type(c.keys);
+        float heat = c.heat, cool = c.cool;
+        bool goBack = !c.goBack;
+        floorConstructionScreen("C", heat, cool, goBack);
+        EXPECT_EQ(heat, c.heatAfter);
+        EXPECT_EQ(cool, c.coolAfter);
+        EXPECT_EQ(goBack, c.goBack);
+    }
+}
+
+TEST_F(EnvelopeScreensTest, FloorsWithoutAConstructionListShowNothingAndLeaveGoBack) {
+    struct Case {
+        const char* type;
+        float heat, cool;
+    };
+    for (const Case& c : {Case{"A", 0, 0}, Case{"F", 0.028F, 0}, Case{"X", 0, 0}, Case{"", 0, 0}}) {
+        for (const bool goBackFound : {false, true}) {
+            SCOPED_TRACE(std::string(c.type) + (goBackFound ? " back" : ""));
+            float heat = 0.5F, cool = 0.5F;
+            bool goBack = goBackFound;
+            floorConstructionScreen(c.type, heat, cool, goBack);
+            EXPECT_EQ(heat, c.heat);
+            EXPECT_EQ(cool, c.cool);
+            EXPECT_EQ(goBack, goBackFound);
+        }
+    }
+    EXPECT_TRUE(host.keyWaits.empty());
+    EXPECT_TRUE(host.recordingSpeaker().tones.empty());
+}
+
+// --- walls ---------------------------------------------------------------------------------
+
+TEST_F(EnvelopeScreensTest, EveryWallKeyStoresItsFactorWithTheStoredPhrasing) {
+    struct List {
+        const char* answer;
+        const char* screen;
+        std::span<const WallRow> rows;
+    };
+    for (const List& list : {List{"N", "wallwithnoins", kUninsulatedWallTable},
+                             List{"Y", "wallwithins", kInsulatedWallTable}}) {
+        for (const WallRow& row : list.rows) {
+            SCOPED_TRACE(std::string(list.answer) + row.key);
+            host.type(list.answer + pastTheEnd(list.rows) + row.key);
+            float factor = 0.07F;
+            std::string text = " Frame w/R-11. ";
+            bool goBack = true;
+            wallConstructionScreen(factor, text, goBack);
+            EXPECT_EQ(factor, row.factor);
+            EXPECT_EQ(text, row.storedPhrasing);
+            EXPECT_FALSE(goBack);
+            EXPECT_EQ(screensWaitedOn(),
+                      (Strings{"wallinsulatedyesorno", list.screen, list.screen}));
+        }
+    }
+}
+
+TEST_F(EnvelopeScreensTest, WallRowsHoldTheirFactorsAndPhrasings) {
+    struct Case {
+        const char* keys;
+        float factor;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"NA", 0.51F, " Non-ins. 8 - 12 in. block. "},
+        {"NB", 0.147F, " Non-ins. 8 - 12 in. block, 2 - 5 ft. below grade. "},
+        {"ND", 0.4F, " Non-ins. 4 in. brick + 8 in. block. "},
+        {"YB", 0.077F, " 8 - 12 in. block, w/R-11. "},
+        {"YJ", 0.133F, " 4 in. brick + 8 in. block, w/R-5. "},
+        {"YM", 0.07F, " Frame wall w/R-11. "},
+        {"YN", 0.055F, " Frame wall w/R-19. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        host.type(c.keys);
+        float factor = 0.5F;
+        std::string text = "x";
+        bool goBack = false;
+        wallConstructionScreen(factor, text, goBack);
+        EXPECT_EQ(factor, c.factor);
+        EXPECT_EQ(text, c.stored);
+    }
+}
+
+TEST_F(EnvelopeScreensTest, WallScreensOpenOnTheCurrentPhrasingAndFinishOnTheStoredOne) {
+    struct Case {
+        const char* name;
+        float factor;
+        const char* text;
+        const char* keys;
+        const char* shown;  // on the question screen
+        float factorAfter;
+        const char* textAfter;
+        bool goBack;
+    };
+    const Case cases[] = {
+        {"Esc keeps the current phrasing", 0.077F, "old", "\x1b", " 8 -12 in. block w/R-11. ",
+         0.077F, " 8 -12 in. block w/R-11. ", true},
+        {"Enter stores", 0.077F, "old", "\r", " 8 -12 in. block w/R-11. ", 0.077F,
+         " 8 - 12 in. block, w/R-11. ", false},
+        {"Enter on a list stores", 0.077F, "old", "Y\r", " 8 -12 in. block w/R-11. ", 0.077F,
+         " 8 - 12 in. block, w/R-11. ", false},
+        {"Esc on a list, then Esc", 0.102F, "old", "N\x1b\x1b",
+         " Non-ins.8 - 12 in. block  5 - 8 ft. below grade. ", 0.102F,
+         " Non-ins.8 - 12 in. block  5 - 8 ft. below grade. ", true},
+        {"no text: frame wall, Esc", 0.5F, "", "\x1b", " Frame w/R-11. ", 0.07F, " Frame w/R-11. ",
+         true},
+        {"no text: frame wall, Enter", 0.5F, "", "\r", " Frame w/R-11. ", 0.07F,
+         " Frame wall w/R-11. ", false},
+        {"no factor, Enter", 0, " Old text. ", "\r", " Old text. ", 0, " None selected. ", false},
+        {"no factor, Esc", 0, " Old text. ", "\x1b", " Old text. ", 0, " Old text. ", true},
+        {"unknown factor", 0.123F, " Old text. ", "\r", " Old text. ", 0.123F, " Old text. ",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.type(c.keys);
+        float factor = c.factor;
+        std::string text = c.text;
+        bool goBack = !c.goBack;
+        wallConstructionScreen(factor, text, goBack);
+        EXPECT_EQ(factor, c.factorAfter);
+        EXPECT_EQ(text, c.textAfter);
+        EXPECT_EQ(goBack, c.goBack);
+        const std::string_view shown = c.shown;
+        EXPECT_EQ(
+            host.keyWaits.front().text(10, centredColumn(shown), static_cast<int>(shown.size())),
+            shown);
+        host.keyWaits.clear();
+    }
+}
+
+TEST_F(EnvelopeScreensTest, WallScreensPrintTheTextAtOneColumn) {
+    host.type("N\x1bY\x1b\x1b");
+    float factor = 0.077F;
+    std::string text = "old";
+    bool goBack = false;
+    wallConstructionScreen(factor, text, goBack);
+    const std::vector<host::ScreenSnapshot> waits = host.keyWaits;
+    EXPECT_EQ(screensWaitedOn(),
+              (Strings{"wallinsulatedyesorno", "wallwithnoins", "wallinsulatedyesorno",
+                       "wallwithins", "wallinsulatedyesorno"}));
+
+    const std::string line = " 8 -12 in. block w/R-11. ";  // 25 characters: column 27
+    const host::ScreenSnapshot& question = waits[0];
+    const host::ScreenSnapshot& uninsulated = waits[1];
+    const host::ScreenSnapshot& insulated = waits[3];
+    EXPECT_EQ(question.text(10, 27, 25), line);
+    EXPECT_EQ(uninsulated.text(18, 27, 25), line);
+    EXPECT_EQ(insulated.text(19, 27, 25), line);
+    for (const auto& [snapshot, row] :
+         {std::pair{&question, 10}, std::pair{&uninsulated, 18}, std::pair{&insulated, 19}}) {
+        EXPECT_EQ(snapshot->cell(row, 27).attribute, kYellowOnBlue) << row;
+    }
+    // The question has the choice legend; the lists the F1 legend alone, two rows higher.
+    EXPECT_EQ(question.text(23, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(question.text(19, 16, 7), " Errors");
+    EXPECT_EQ(uninsulated.text(20, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(insulated.text(20, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(insulated.text(23, 32, 15), std::string(15, ' '));
+    // Only the uninsulated list puts its yellow-on-red blank at (6, 73).
+    EXPECT_EQ(uninsulated.cell(6, 73), (host::Cell{' ', kYellowOnRed}));
+    EXPECT_NE(insulated.cell(6, 73).attribute, kYellowOnRed);
+}
+
+// --- common keys ---------------------------------------------------------------------------
+
+using ScreenRun = std::function<void(AnalysisRecord&, bool&)>;
+
+void runWall(AnalysisRecord& r, bool& goBack) {
+    wallConstructionScreen(r.wallFactor, r.wallText, goBack);
+}
+void runFloorType(AnalysisRecord& r, bool& goBack) {
+    floorTypeScreen(r.floorType, goBack);
+}
+void runFloorConstruction(AnalysisRecord& r, bool& goBack) {
+    floorConstructionScreen(r.floorType, r.floorHeatFactor, r.floorCoolFactor, goBack);
+}
+void runCeilingType(AnalysisRecord& r, bool& goBack) {
+    ceilingTypeScreen(r.ceilingType, goBack);
+}
+void runCeilingInsulation(AnalysisRecord& r, bool& goBack) {
+    ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
+                            r.ceilingInsulationText, goBack);
+}
+
+TEST_F(EnvelopeScreensTest, CapsLockAfterEachWayOut) {
+    struct Case {
+        const char* name;
+        ScreenRun run;
+        const char* keys;
+        bool capsLockAfter;
+    };
+    const Case cases[] = {
+        {"ceiling type, letter", runCeilingType, "C", true},
+        {"ceiling type, Enter", runCeilingType, "\r", true},
+        {"ceiling type, Esc", runCeilingType, "\x1b", false},
+        {"insulation, letter", runCeilingInsulation, "C", false},
+        {"insulation, Enter", runCeilingInsulation, "\r", false},
+        {"insulation, Esc", runCeilingInsulation, "\x1b", true},
+        {"floor type, letter", runFloorType, "C", false},
+        {"floor type, Esc", runFloorType, "\x1b", false},
+        {"floor construction, letter", runFloorConstruction, "C", false},
+        {"floor construction, Esc", runFloorConstruction, "\x1b", false},
+        {"wall, list letter", runWall, "YC", false},
+        {"wall, Enter", runWall, "\r", false},
+        {"wall, Esc", runWall, "N\x1b\x1b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.keyboard().setCapsLock(false);
+        host.type(c.keys);
+        AnalysisRecord record;
+        record.floorType = "B";
+        record.ceilingType = "B";
+        bool goBack = false;
+        c.run(record, goBack);
+        EXPECT_TRUE(std::all_of(host.keyWaits.begin(), host.keyWaits.end(),
+                                [](const host::ScreenSnapshot& s) { return s.capsLock; }));
+        EXPECT_EQ(host.keyboard().capsLock(), c.capsLockAfter);
+        EXPECT_EQ(console::currentAttribute(), 0x07);
+        host.keyWaits.clear();
+    }
+}
+
+TEST_F(EnvelopeScreensTest, HelpAndExitRunTheirHooksAndDrawTheSameScreenAgain) {
+    struct Case {
+        const char* screen;
+        ScreenRun run;
+        const char* floorType;
+        const char* ceilingType;
+        const char* before;  // keys that reach the screen
+        const char* topic;
+    };
+    const Case cases[] = {
+        {"wallinsulatedyesorno", runWall, "", "", "", "wallinsulation1A"},
+        {"wallwithnoins", runWall, "", "", "N", "wallinsulation1A"},
+        {"wallwithins", runWall, "", "", "Y", "wallinsulation1A"},
+        {"floortype", runFloorType, "", "", "", "foundat2a"},
+        {"hardwood", runFloorConstruction, "C", "", "", "foundat2a"},
+        {"concrete", runFloorConstruction, "E", "", "", "foundat2a"},
+        {"ceiltype", runCeilingType, "", "", "", "ceilings2a"},
+        {"ceilvent", runCeilingInsulation, "", "B", "", "ceilings2a"},
+        {"ceilraft", runCeilingInsulation, "", "C", "", "ceilings2a"},
+        {"ceilcombin", runCeilingInsulation, "", "D", "", "ceilings2a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        helpTopics.clear();
+        exits = 0;
+        host.type(c.before).press(keys::kF1).press(keys::kF10).type("\r");
+        AnalysisRecord record;
+        record.floorType = c.floorType;
+        record.ceilingType = c.ceilingType;
+        bool goBack = false;
+        c.run(record, goBack);
+        EXPECT_EQ(helpTopics, Strings{c.topic});
+        EXPECT_EQ(exits, 1);
+        EXPECT_FALSE(goBack);  // help left with Esc does not leave the screen
+        Strings shown = screensWaitedOn();
+        shown.erase(shown.begin(), shown.end() - 3);
+        EXPECT_EQ(shown, Strings(3, c.screen));
+        EXPECT_EQ(host.text(5, 1, 11), std::string(11, ' '));  // the hooks' screens are gone
+        EXPECT_TRUE(scriptUsedUp());
+    }
+}
+
+}  // namespace
+}  // namespace zem::calc
