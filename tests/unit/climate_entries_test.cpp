@@ -1,0 +1,270 @@
+// The climate and dimension screens: what each key sequence stores, the defaults, refused and
+// too-large values, Esc, the current-value lines and echo columns, help topics, and the summer
+// outside choice with Caps Lock left alone.
+#include "calc/climate_entries.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/entry_patterns.h"
+#include "console/host/test_host.h"
+#include "console/slb_writer.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+namespace keys = host::keys;
+
+constexpr std::uint8_t kYellowOnBlue = 0x1E;
+constexpr int kMarkerRow = 3;  // where each test library screen writes its own name
+
+// A scratch directory, made current, holding a zemscrns.slb in which every screen these entries
+// draw is its own name on row 3, so that a test can see which screen was shown.
+class MarkerLibrary {
+public:
+    MarkerLibrary() : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zem-climate-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::current_path(path_);
+        std::vector<slb::LibraryEntry> entries;
+        for (const std::string name :
+             {"winteroutside", "winterinside", "summeroutside", "summerinside", "perimeterinput",
+              "wallheigth", "floorspace", "nonzero", "lesszero"}) {
+            const slb::ScreenPicture picture{{kMarkerRow, 1, static_cast<int>(name.size()), 1},
+                                             slb::Bytes(name.begin(), name.end()),
+                                             slb::Bytes(name.size(), 0x07)};
+            entries.push_back({slb::storedName(name), slb::encodeBody(picture)});
+        }
+        const slb::Bytes file = slb::buildLibrary(entries);
+        std::ofstream out("zemscrns.slb", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()),
+                  static_cast<std::streamsize>(file.size()));
+    }
+    ~MarkerLibrary() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+    MarkerLibrary(const MarkerLibrary&) = delete;
+    MarkerLibrary& operator=(const MarkerLibrary&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+std::string markerOf(const host::ScreenSnapshot& snapshot) {
+    std::string text = snapshot.text(kMarkerRow, 1, 20);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+using Screen = void (*)(float&, bool&);
+using Strings = std::vector<std::string>;
+
+class ClimateEntriesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
+                                    helpTopics.emplace_back(topic);
+                                    goBack = true;  // as when the help page is left with Esc
+                                },
+                                {}});
+    }
+    void TearDown() override { console::setEntryHooks({}); }
+
+    // The library screens shown at each wait for a key so far.
+    Strings screensWaitedOn() const {
+        Strings names;
+        for (const host::ScreenSnapshot& wait : host.keyWaits) names.push_back(markerOf(wait));
+        return names;
+    }
+    bool scriptUsedUp() {
+        return static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty();
+    }
+
+    MarkerLibrary library;
+    host::TestHost host;
+    host::HostScope scope{host};
+    Strings helpTopics;
+};
+
+TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
+    struct Case {
+        const char* name;
+        Screen screen;
+        float start;
+        const char* keys;  // " " after a refused value acknowledges the warning
+        float stored;
+        bool goBack;
+        Strings warnings;  // the warning screens shown, in order
+    };
+    const Case cases[] = {
+        {"winter inside opens on 72", winterInsideScreen, 0, "\r", 72, false, {}},
+        {"summer inside opens on 72", summerInsideScreen, 0, "\r", 72, false, {}},
+        {"winter inside kept", winterInsideScreen, 68, "\r", 68, false, {}},
+        {"winter outside below zero", winterOutsideScreen, 10, "-10\r", -10, false, {}},
+        {"winter outside 12abc", winterOutsideScreen, 10, "12abc\r", 12, false, {}},
+        {"winter outside takes 0 from abc", winterOutsideScreen, 10, "abc\r", 0, false, {}},
+        {"winter outside kept 0", winterOutsideScreen, 0, "\r", 0, false, {}},
+        {"winter inside refuses abc", winterInsideScreen, 70, "abc\r 71\r", 71, false, {"nonzero"}},
+        {"summer inside refuses -5", summerInsideScreen, 75, "-5\r \r", 75, false, {"nonzero"}},
+        {"perimeter makes -5 positive", perimeterScreen, 160, "-5\r", 5, false, {}},
+        {"perimeter refuses a kept 0", perimeterScreen, 0, "\r 160\r", 160, false, {"nonzero"}},
+        {"perimeter refuses 0", perimeterScreen, 160, "0\r \r", 160, false, {"nonzero"}},
+        {"wall height refuses -5", wallHeightScreen, 8, "-5\r \r", 8, false, {"nonzero"}},
+        {"wall height 9.5", wallHeightScreen, 8, "9.5\r", 9.5F, false, {}},
+        {"floor space makes -1600 positive", floorSpaceScreen, 0, "-1600\r", 1600, false, {}},
+        {"floor space refuses abc", floorSpaceScreen, 1600, "abc\r \r", 1600, false, {"nonzero"}},
+        // Numbers beyond the 32-bit range are refused; the largest in range is taken.
+        {"perimeter refuses 1E39", perimeterScreen, 160, "1E39\r \r", 160, false, {"nonzero"}},
+        {"floor space refuses -1E39",
+         floorSpaceScreen,
+         1600,
+         "-1E39\r \r",
+         1600,
+         false,
+         {"nonzero"}},
+        {"winter outside refuses -1E39", winterOutsideScreen, 10, "-1E39\r \r", 10, false, {""}},
+        {"winter outside takes 3E38", winterOutsideScreen, 10, "3E38\r", 3e38F, false, {}},
+        // Esc leaves the field as it was when the screen opened, a default included.
+        {"Esc keeps the default of 72", winterInsideScreen, 0, "\x1b", 72, true, {}},
+        {"Esc keeps a 0 without default", perimeterScreen, 0, "\x1b", 0, true, {}},
+        {"Esc after a refusal", wallHeightScreen, 8, "0\r \x1b", 8, true, {"nonzero"}},
+        {"Esc after a too-large value", winterOutsideScreen, 10, "1E40\r \x1b", 10, true, {""}},
+        {"summer outside opens on 95", summerOutsideScreen, 0, "\r", 95, false, {}},
+        {"summer outside Esc keeps 95", summerOutsideScreen, 0, "\x1b", 95, true, {}},
+        {"summer outside 1", summerOutsideScreen, 95, "1", 85, false, {}},
+        {"summer outside 2", summerOutsideScreen, 95, "2", 90, false, {}},
+        {"summer outside 3", summerOutsideScreen, 85, "3", 95, false, {}},
+        {"summer outside 4", summerOutsideScreen, 95, "4", 100, false, {}},
+        {"summer outside 5", summerOutsideScreen, 95, "5", 105, false, {}},
+        {"summer outside 6", summerOutsideScreen, 95, "6", 119, false, {}},
+        {"summer outside ignores others",
+         summerOutsideScreen,
+         100,
+         "0789aA \x08\x1b",
+         100,
+         true,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.keyWaits.clear();
+        host.type(c.keys);
+        float field = c.start;
+        bool goBack = !c.goBack;
+        c.screen(field, goBack);
+        EXPECT_EQ(field, c.stored);
+        EXPECT_EQ(goBack, c.goBack);
+        EXPECT_TRUE(scriptUsedUp());
+        Strings warnings;
+        for (const host::ScreenSnapshot& wait : host.keyWaits) {
+            if (wait.text(24, 26, 30) == " Press any key to continue... ") {
+                warnings.push_back(markerOf(wait));
+            }
+        }
+        EXPECT_EQ(warnings, c.warnings);
+    }
+}
+
+TEST_F(ClimateEntriesTest, TooLargeValueOnAScreenWithoutRuleExplainsItself) {
+    host.type("9E99\r \r");
+    float field = 10;
+    bool goBack = false;
+    winterOutsideScreen(field, goBack);
+    EXPECT_EQ(field, 10);
+    const auto& waits = host.keyWaits;
+    ASSERT_GE(waits.size(), 2U);
+    const host::ScreenSnapshot& warning = waits[waits.size() - 2];
+    const std::string message = " That number is too large to be used. ";
+    EXPECT_EQ(warning.text(12, 21, static_cast<int>(message.size())), message);
+    EXPECT_EQ(warning.text(24, 26, 30), " Press any key to continue... ");
+    const host::ScreenSnapshot& redrawn = waits.back();
+    EXPECT_EQ(markerOf(redrawn), "winteroutside");
+    EXPECT_EQ(redrawn.text(12, 12, 35), " Current winter temperature of [ 10");
+}
+
+TEST_F(ClimateEntriesTest, NumberScreensShowTheirLineEchoColumnAndHelpTopic) {
+    struct Case {
+        Screen screen;
+        float start;
+        const char* library;
+        int row, column;
+        const char* line;
+        int echoColumn;
+        const char* helpTopic;
+    };
+    const Case cases[] = {
+        {winterOutsideScreen, -5, "winteroutside", 12, 12,
+         " Current winter temperature of [-5 ] degrees fahrenheit. ", 39, "outsidetemp1A"},
+        {winterInsideScreen, 0, "winterinside", 12, 11,
+         " Current inside temperature of [ 72 ] degrees fahrenheit. ", 39, "insidetemp1A"},
+        {summerInsideScreen, 75, "summerinside", 12, 12,
+         " Current inside temperature of [ 75 ] degrees fahrenheit. ", 39, "insidetemp1A"},
+        {perimeterScreen, 160, "perimeterinput", 12, 21, " Current perimeter of [ 160 ] feet. ", 38,
+         "perimeterapp1a"},
+        {wallHeightScreen, 8, "wallheigth", 12, 22, " Current wall heigth of [ 8 ] feet. ", 39,
+         "wallheigth1A"},
+        {floorSpaceScreen, 1600, "floorspace", 11, 14,
+         " Current total floor space of [ 1600 ] square feet. ", 38, "floorarea1A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        host.keyWaits.clear();
+        helpTopics.clear();
+        host.press(keys::kF1).type("5\r");
+        float field = c.start;
+        bool goBack = true;
+        c.screen(field, goBack);
+        EXPECT_EQ(field, 5);
+        EXPECT_FALSE(goBack);  // help left with Esc does not leave the screen
+        EXPECT_EQ(helpTopics, Strings{c.helpTopic});
+        EXPECT_EQ(screensWaitedOn(), Strings(3, c.library));
+
+        const host::ScreenSnapshot& shown = host.keyWaits[1];  // drawn again after help
+        const int length = static_cast<int>(std::string(c.line).size());
+        EXPECT_EQ(shown.text(c.row, c.column, length), c.line);
+        EXPECT_EQ(shown.text(c.row, c.column - 1, 1), " ");
+        EXPECT_EQ(shown.cell(c.row, c.column).attribute, kYellowOnBlue);
+        EXPECT_EQ(shown.cell(c.row, c.column + length - 1).attribute, kYellowOnBlue);
+
+        const host::ScreenSnapshot& typing = host.keyWaits[2];  // the first key echoed
+        EXPECT_EQ(typing.text(17, c.echoColumn - 1, 3), " 5 ");
+    }
+}
+
+TEST_F(ClimateEntriesTest, SummerOutsideLineHelpAndCapsLock) {
+    for (const bool capsLock : {false, true}) {
+        SCOPED_TRACE(capsLock);
+        host.keyboard().setCapsLock(capsLock);
+        host.keyWaits.clear();
+        helpTopics.clear();
+        host.press(keys::kF1).type("4");
+        float field = 105;
+        bool goBack = true;
+        summerOutsideScreen(field, goBack);
+        EXPECT_EQ(field, 100);
+        EXPECT_FALSE(goBack);
+        EXPECT_EQ(helpTopics, Strings{"outsidetemp1A"});
+        EXPECT_EQ(screensWaitedOn(), Strings(2, "summeroutside"));
+        for (const host::ScreenSnapshot& wait : host.keyWaits) EXPECT_EQ(wait.capsLock, capsLock);
+        EXPECT_EQ(host.keyboard().capsLock(), capsLock);
+
+        const host::ScreenSnapshot& shown = host.keyWaits[1];
+        const std::string line = " Current summer temperature of [ 105 ] degrees fahrenheit. ";
+        EXPECT_EQ(shown.text(14, 11, static_cast<int>(line.size()) + 1), " " + line);
+        EXPECT_EQ(shown.cell(14, 12).attribute, kYellowOnBlue);
+        EXPECT_EQ(shown.text(23, 32, 15), "  F1 for HELP  ");
+    }
+}
+
+}  // namespace
+}  // namespace zem::calc
