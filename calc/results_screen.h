@@ -1,0 +1,29 @@
+// The results screen: the heating and cooling loads with their air flows and the cooling
+// capacity in tons, printed over the "reslts1" picture.
+#pragma once
+
+#include "calc/analysis_record.h"
+
+namespace zem::calc {
+
+// The display values derived from the loads, each a 32-bit number. Air flows in cubic feet per
+// minute, capacity in tons (12,000 Btu per hour).
+struct ResultFigures {
+    float heatingAirflow = 0;
+    float coolingAirflowLow = 0;
+    float coolingAirflowMid = 0;
+    float coolingAirflowHigh = 0;
+    float coolingTons = 0;
+    // The cooling air flow of the band of the summer temperature difference
+    // |summerOutsideTemp - summerInsideTemp|: below 15 low, from 15 to below 25 mid, else high.
+    float coolingAirflow = 0;
+};
+
+[[nodiscard]] ResultFigures resultFigures(const AnalysisRecord& record);
+
+// Draws the results with the key legend on row 24 and stores coolingTons in the record; leaves
+// row 23 free for the caller's prompt and returns without waiting for a key. Ends in the normal
+// colours.
+void showResults(AnalysisRecord& record);
+
+}  // namespace zem::calc

@@ -1,0 +1,146 @@
+// The results screen: the sample house cell by cell, the air-flow bands at their edges and with
+// the inside warmer than outside, a negative heating load, and the stored tons.
+#include "calc/results_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/analysis_record.h"
+#include "calc/calcs.h"
+#include "console/host/test_host.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+constexpr std::uint8_t kWhiteOnBlack = 0x0F;
+constexpr std::uint8_t kYellowOnBlack = 0x0E;
+constexpr std::uint8_t kNormal = 0x07;
+
+// The residential sample house: 59437.66 Btu/h heating, 17019.2 Btu/h cooling, summer 95/75.
+AnalysisRecord sampleHouse() {
+    AnalysisRecord record;
+    record.analysisType = "R";
+    record.winterInsideTemp = 72;
+    record.winterOutsideTemp = 10;
+    record.summerInsideTemp = 75;
+    record.summerOutsideTemp = 95;
+    record.perimeter = 160;
+    record.wallHeight = 8;
+    record.wallFactor = 0.07F;
+    record.windowCountNorth = 2;
+    record.windowCountEW = 4;
+    record.windowCountSouth = 2;
+    record.windowCountTotal = 8;
+    record.windowHeatFactor = 1.505F;
+    record.windowCoolFactorNorth = 30;
+    record.windowCoolFactorEW = 90;
+    record.windowCoolFactorSouth = 50;
+    record.doorCount = 2;
+    record.doorHeatFactor = 0.713F;
+    record.doorCoolFactor = 0.46F;
+    record.floorSpace = 1600;
+    record.floorHeatFactor = 0.312F;
+    record.ceilingHeatFactor = 0.053F;
+    record.ceilingCoolFactor = 0.053F;
+    record.personCount = 2;
+    (void)calculateLoads(record);
+    return record;
+}
+
+class ResultsScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+    }
+
+    // The text of a field and its unit, as printed from (row, column).
+    std::string printed(int row, int column, std::string_view expected) {
+        return host.text(row, column, static_cast<int>(expected.size()));
+    }
+
+    host::TestHost host;
+    host::HostScope scope{host};
+};
+
+TEST_F(ResultsScreenTest, SampleHouseCellByCell) {
+    AnalysisRecord record = sampleHouse();
+    ASSERT_NEAR(record.heatingLoad, 59437.66F, 0.01F);
+    record.coolingTons = 99;
+    console::printAt(23, 1, "left over from an earlier screen");
+
+    EXPECT_NO_THROW(showResults(record));  // no key scripted: the screen must not wait
+
+    struct Line {
+        int row, column;
+        const char* text;
+        std::uint8_t fieldAttribute;
+        int fieldWidth;
+    };
+    const Line lines[] = {
+        {4, 60, "    59,438 BTU's", kWhiteOnBlack, 10},
+        {5, 36, "    675 CFM's for proper heating.", kYellowOnBlack, 7},
+        {10, 60, "    17,019 BTU's", kWhiteOnBlack, 10},
+        {11, 39, "     1.4 tons of cooling.", kWhiteOnBlack, 8},
+        {12, 58, "    511 CFM's.", kYellowOnBlack, 7},
+        {14, 56, "    425 CFM's.", kYellowOnBlack, 7},
+        {15, 56, "    511 CFM's.", kYellowOnBlack, 7},
+        {16, 56, "    596 CFM's.", kYellowOnBlack, 7},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.row);
+        EXPECT_EQ(printed(line.row, line.column, line.text), line.text);
+        EXPECT_EQ(host.text(line.row, line.column - 1, 1), " ");
+        const int end = line.column + static_cast<int>(std::string(line.text).size());
+        EXPECT_EQ(host.text(line.row, end, 1), " ");
+        // The unit text is printed in the colours of its number.
+        for (int column = line.column; column < end; ++column) {
+            EXPECT_EQ(host.cell(line.row, column).attribute, line.fieldAttribute) << column;
+        }
+    }
+
+    EXPECT_EQ(host.row(23), std::string(80, ' '));
+    EXPECT_EQ(printed(24, 1, "[ESC] to PREV"), "[ESC] to PREV");
+    EXPECT_EQ(printed(24, 68, "[F10] to QUIT"), "[F10] to QUIT");
+    EXPECT_EQ(host.cell(24, 1).attribute, kNormal);
+    EXPECT_EQ(host.text(24, 14, 54), std::string(54, ' '));  // room between the two legends
+    EXPECT_EQ(console::currentAttribute(), kNormal);
+    EXPECT_FLOAT_EQ(record.coolingTons, record.coolingLoad / 12000);
+}
+
+TEST_F(ResultsScreenTest, CoolingAirFlowFollowsTheSummerTemperatureBand) {
+    struct Case {
+        float outside, inside;
+        const char* shown;  // 10,000 Btu/h: low 250, mid 300, high 350
+    };
+    const Case cases[] = {
+        {85, 72, "    250 CFM's."},  {89, 75, "    250 CFM's."},  {90, 75, "    300 CFM's."},
+        {100, 76, "    300 CFM's."}, {100, 75, "    350 CFM's."}, {119, 72, "    350 CFM's."},
+        {72, 85, "    250 CFM's."},  {75, 90, "    300 CFM's."},  {75, 100, "    350 CFM's."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outside << " outside, " << c.inside << " inside");
+        AnalysisRecord record;
+        record.coolingLoad = 10000;
+        record.summerOutsideTemp = c.outside;
+        record.summerInsideTemp = c.inside;
+        showResults(record);
+        EXPECT_EQ(printed(12, 58, c.shown), c.shown);
+    }
+}
+
+TEST_F(ResultsScreenTest, NegativeHeatingLoadKeepsItsSign) {
+    AnalysisRecord record;
+    record.heatingLoad = -8800;
+    record.coolingLoad = 13235.2F;
+    record.summerOutsideTemp = 95;
+    record.summerInsideTemp = 75;
+    showResults(record);
+    EXPECT_EQ(printed(4, 60, "    -8,800 BTU's"), "    -8,800 BTU's");
+    EXPECT_EQ(printed(5, 36, "   -100 CFM's"), "   -100 CFM's");
+    EXPECT_EQ(printed(11, 39, "     1.1 tons"), "     1.1 tons");
+}
+
+}  // namespace
+}  // namespace zem::calc
