@@ -1,0 +1,219 @@
+// The exit routine: the two questions and their keys, the way back to the calling screen, the
+// end to DOS, the hand-off to the launcher, and a missing launcher caught by the error handler.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "calc/error_handler.h"
+#include "calc/xitprgm.h"
+#include "console/host/test_host.h"
+#include "console/program_end.h"
+#include "console/text_output.h"
+#include "console/twink0.h"
+
+namespace zem::calc {
+namespace {
+
+using host::charKey;
+using host::ScreenSnapshot;
+namespace keys = host::keys;
+namespace fs = std::filesystem;
+using namespace console;
+
+// A fresh empty directory made current for the test's lifetime.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+        : previous_(fs::current_path()),
+          path_(fs::temp_directory_path() /
+                ("zem-exit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+        fs::current_path(path_);
+    }
+    ~TemporaryDirectory() {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+private:
+    fs::path previous_;
+    fs::path path_;
+};
+
+// How a call of the exit routine ended.
+struct Returned {};
+struct Started {
+    std::string fileName;
+};
+using Ending = std::variant<Returned, ProgramOutcome, Started>;
+
+class ExitRoutine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        disarmErrorHandler();
+        setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
+        setColours(kLightGrey, kBlack);
+        showStatusLine(true);
+        clearTextArea();
+    }
+    void TearDown() override {
+        statusClockOff();
+        disarmErrorHandler();
+    }
+
+    static Ending call(const std::function<void()>& body) {
+        try {
+            body();
+            return Returned{};
+        } catch (const ProgramEnded& ended) {
+            return ProgramOutcome{ended.status(), ended.report()};
+        } catch (const host::ProgramStarted& started) {
+            return Started{started.fileName};
+        }
+    }
+
+    bool clockRuns() {
+        const std::string before = host.row(kStatusRow);
+        for (int i = 0; i < 40; ++i) host.waitForTick();
+        return host.row(kStatusRow) != before;
+    }
+
+    // Keeps the first screen on which the text shows at (row, col), seen from the timer tick.
+    void watchFor(int row, int col, const std::string& text) {
+        host.ticker().add([this, row, col, text] {
+            if (!seen && host.text(row, col, static_cast<int>(text.size())) == text) {
+                seen = host.snapshot();
+            }
+        });
+    }
+
+    host::TestHost host;
+    host::HostScope scope{host};
+    TemporaryDirectory dir;
+    std::optional<ScreenSnapshot> seen;
+};
+
+TEST_F(ExitRoutine, AnsweringNoReturnsWithCapsLockOff) {
+    host.press(charKey('N'));
+    const Ending ending = call(exitProgram);
+
+    EXPECT_TRUE(std::holds_alternative<Returned>(ending));
+    EXPECT_FALSE(host.keyboard().capsLock());
+    EXPECT_TRUE(host.programsStarted.empty());
+    EXPECT_TRUE(clockRuns());
+    ASSERT_EQ(host.keyWaits.size(), 1U);
+    const ScreenSnapshot& asked = host.keyWaits[0];
+    // The question over a red work area, Caps Lock on while it waits; the status line stays.
+    EXPECT_TRUE(asked.capsLock);
+    EXPECT_EQ(asked.cell(12, 1).attribute, attributeFor(kDarkGrey, kRed));
+    EXPECT_EQ(asked.cell(24, 80).attribute, attributeFor(kDarkGrey, kRed));
+    EXPECT_EQ(asked.text(25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
+    EXPECT_EQ(host.recordingSpeaker().tones.size(), 10U);  // the warble
+}
+
+TEST_F(ExitRoutine, OnlyCapitalYAndNAnswerEitherQuestion) {
+    const auto pressIgnored = [this] {
+        host.type("yn").press(keys::kEscape).press(keys::kF10).press(keys::kEnter);
+    };
+    pressIgnored();
+    host.press(charKey('Y'));
+    pressIgnored();
+    host.press(charKey('N'));
+    const Ending ending = call(exitProgram);
+
+    ASSERT_TRUE(std::holds_alternative<ProgramOutcome>(ending));
+    EXPECT_EQ(std::get<ProgramOutcome>(ending).status, 0);
+    EXPECT_EQ(host.keyWaits.size(), 12U);  // five ignored keys and the answer, twice
+    EXPECT_TRUE(host.programsStarted.empty());
+}
+
+TEST_F(ExitRoutine, YesThenNoEndsOnAClearedScreenWithStatusZero) {
+    watchFor(12, 28, " DOS SYSTEM NOW BOOTING!! ");
+    host.press(charKey('Y')).press(charKey('N'));
+    const Ending ending = call(exitProgram);
+
+    ASSERT_TRUE(std::holds_alternative<ProgramOutcome>(ending));
+    EXPECT_EQ(std::get<ProgramOutcome>(ending).status, 0);
+    EXPECT_EQ(std::get<ProgramOutcome>(ending).report, "");
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->cell(12, 28).attribute, attributeFor(kWhite + kBlinking, kBlue));
+    EXPECT_EQ(seen->cell(1, 1).attribute, attributeFor(kLightGrey, kBlue));
+    EXPECT_GE(host.virtualClock().elapsed() - host.keyWaits.back().elapsedSeconds, 3.0);
+
+    EXPECT_FALSE(host.keyboard().capsLock());
+    EXPECT_FALSE(clockRuns());
+    for (int row = 1; row <= 25; ++row) {
+        for (int col = 1; col <= 80; ++col) {
+            ASSERT_EQ(host.cell(row, col), (host::Cell{' ', attributeFor(kLightGrey, kBlack)}))
+                << row << "," << col;
+        }
+    }
+}
+
+TEST_F(ExitRoutine, YesThenYesStartsTheLauncherAfterTheBootingLine) {
+    std::ofstream(std::string(kLauncherFileName)) << "launcher";
+    watchFor(12, 23, " MAIN MENU PROGRAM NOW BOOTING!! ");
+    host.press(charKey('Y')).press(charKey('Y'));
+    const Ending ending = call(exitProgram);
+
+    ASSERT_TRUE(std::holds_alternative<Started>(ending));
+    EXPECT_EQ(std::get<Started>(ending).fileName, "zemmenu");
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->cell(12, 23).attribute, attributeFor(kWhite + kBlinking, kBlue));
+    EXPECT_FALSE(host.keyboard().capsLock());
+    EXPECT_EQ(currentAttribute(), attributeFor(kLightGrey, kBlack));
+    EXPECT_FALSE(clockRuns());
+}
+
+TEST_F(ExitRoutine, MissingLauncherShowsFileNotFoundAndTheStepRunsAgain) {
+    armErrorHandler();
+    host.press(charKey('Y')).press(charKey('Y')).press(keys::kEnter);
+    int runs = 0;
+    EXPECT_THROW(runStep([&] {
+                     ++runs;
+                     exitProgram();
+                 }),
+                 host::ScriptEnded);
+
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(host.programsStarted, std::vector<std::string>{"zemmenu"});
+    EXPECT_EQ(lastErrorNumber(), kErrorFileNotFound);
+    // The third wait is the message's; the fourth is the first question, asked again.
+    ASSERT_EQ(host.keyWaits.size(), 4U);
+    const ScreenSnapshot& message = host.keyWaits[2];
+    EXPECT_EQ(message.text(23, 5, 25), " <<<< FILE NOT FOUND >>>>");
+    EXPECT_EQ(message.cell(23, 5).attribute, attributeFor(kYellow, kBlack));
+    EXPECT_FALSE(message.capsLock);
+    EXPECT_FALSE(clockRuns());
+}
+
+// A host on which the launcher is there but may not be run.
+class DeniedLauncherHost : public host::TestHost {
+public:
+    int startProgram(const std::string& /*fileName*/) override { return 5; }
+};
+
+TEST_F(ExitRoutine, LauncherThatCannotBeRunIsAProgramError) {
+    DeniedLauncherHost denied;
+    host::HostScope deniedScope(denied);
+    setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
+    armErrorHandler();
+    denied.press(charKey('Y')).press(charKey('Y')).press(keys::kEnter);
+    const Ending ending = call([] { runStep(exitProgram); });
+
+    ASSERT_TRUE(std::holds_alternative<ProgramOutcome>(ending));
+    EXPECT_EQ(std::get<ProgramOutcome>(ending).status, kUnhandledErrorStatus);
+    EXPECT_EQ(std::get<ProgramOutcome>(ending).report, "program error 70: permission denied");
+}
+
+}  // namespace
+}  // namespace zem::calc
