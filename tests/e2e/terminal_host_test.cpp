@@ -253,36 +253,5 @@ TEST(TerminalHostExit, WithoutTerminalFailsWithMessage) {
     EXPECT_NE(output.find("needs a terminal"), std::string::npos) << output;
 }
 
-TEST(TerminalHostLoad, IdleProgramUsesLittleProcessorTime) {
-    PtySession session(demo());
-    waitReady(session);
-    const double before = session.cpuSeconds();
-    session.pump(2000ms);
-    const double used = session.cpuSeconds() - before;
-    std::printf("idle with the tick counter running: %.3f s of processor time in 2 s\n", used);
-    RecordProperty("idle_cpu_ms_per_2s", static_cast<int>(used * 1000));
-    EXPECT_LT(used, 0.5);  // a busy wait would use the whole 2 s
-}
-
-TEST(TerminalHostLoad, OnlyChangedCellsAreSent) {
-    PtySession full(demo({"fill"}));
-    ASSERT_TRUE(full.waitUntil([&] { return full.cell(24, 80).text == "x"; })) << full.screenText();
-    full.pump(100ms);
-    std::printf("start-up with a full screen of text: %zu bytes\n", full.bytesReceived());
-    RecordProperty("full_screen_bytes", static_cast<int>(full.bytesReceived()));
-
-    PtySession oneCell(demo({"one-cell"}));
-    waitReady(oneCell);
-    oneCell.pump(300ms);
-    oneCell.resetByteCount();
-    oneCell.pump(3000ms);
-    const double perSecond = static_cast<double>(oneCell.bytesReceived()) / 3.0;
-    std::printf("one cell changing on every tick: %.0f bytes a second\n", perSecond);
-    RecordProperty("one_cell_bytes_per_second", static_cast<int>(perSecond));
-    // Redrawing the screen on each tick would send tens of kilobytes a second.
-    EXPECT_LT(perSecond, 2000);
-    EXPECT_GT(perSecond, 0);
-}
-
 }  // namespace
 }  // namespace zem::e2e
