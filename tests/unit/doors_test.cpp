@@ -1,0 +1,240 @@
+// The door screens: the count and its rule, every door type key, the current-type line and its
+// column, the type kept from one visit to the next, Caps Lock, help and exit.
+#include "calc/doors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console/entry_patterns.h"
+#include "console/host/test_host.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+namespace keys = host::keys;
+
+constexpr std::uint8_t kYellowOnBlue = 0x1E;
+
+using Strings = std::vector<std::string>;
+
+class DoorScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
+                                    helpTopics.emplace_back(topic);
+                                    legendWhenHelped.push_back(host.text(23, 32, 15));
+                                    console::printAt(5, 1, "HELP PAGE");
+                                    goBack = true;  // as when the help page is left with Esc
+                                },
+                                [this] {
+                                    ++exits;
+                                    console::printAt(5, 1, "EXIT SCREEN");
+                                }});
+    }
+    void TearDown() override { console::setEntryHooks({}); }
+
+    long warningsShown() {
+        const auto& tones = host.recordingSpeaker().tones;
+        return std::count(tones.begin(), tones.end(), host::Tone{500, 1}) / 5;
+    }
+
+    host::TestHost host;
+    host::HostScope scope{host};
+    Strings helpTopics;
+    Strings legendWhenHelped;
+    int exits = 0;
+};
+
+struct Door {
+    std::string type;
+    std::string text;
+    float heat = 0;
+    float cool = 0;
+    bool operator==(const Door&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Door& door) {
+    return out << '"' << door.type << "\" \"" << door.text << "\" " << door.heat << ' '
+               << door.cool;
+}
+
+Door chooseFrom(Door door, bool& goBack) {
+    chooseDoorType(door.type, door.text, door.heat, door.cool, goBack);
+    return door;
+}
+
+// --- door count ----------------------------------------------------------------------------
+
+TEST_F(DoorScreensTest, DoorCountTakesZeroAndRefusesNegatives) {
+    struct Case {
+        const char* keys;  // " " after a refused count acknowledges the warning
+        float stored;
+        bool goBack;
+        long warnings;
+    };
+    const Case cases[] = {
+        {"0\r", 0, false, 0},     {"2.5\r", 2.5F, false, 0}, {"\r", 3, false, 0},
+        {"-2\r \r", 3, false, 1}, {"\x1b", 3, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        host.type(c.keys);
+        const long warningsBefore = warningsShown();
+        float count = 3;
+        bool goBack = !c.goBack;
+        enterDoorCount(count, goBack);
+        EXPECT_EQ(count, c.stored);
+        EXPECT_EQ(goBack, c.goBack);
+        EXPECT_EQ(warningsShown() - warningsBefore, c.warnings);
+    }
+}
+
+TEST_F(DoorScreensTest, DoorCountScreenLayoutAndHelp) {
+    host.press(keys::kF1).type("4\r");
+    float count = 3;
+    bool goBack = false;
+    enterDoorCount(count, goBack);
+    EXPECT_EQ(count, 4);
+    EXPECT_FALSE(goBack);
+    EXPECT_EQ(helpTopics, Strings{"doors1A"});
+    const host::ScreenSnapshot& redrawn = host.keyWaits[1];
+    const std::string line = " Currently there are [ 3 ] doors entered. ";
+    EXPECT_EQ(redrawn.text(12, 18, static_cast<int>(line.size())), line);
+    EXPECT_EQ(redrawn.cell(12, 18).attribute, kYellowOnBlue);
+    EXPECT_EQ(host.text(17, 39, 2), "4 ");
+}
+
+// --- door type -----------------------------------------------------------------------------
+
+TEST_F(DoorScreensTest, EveryDoorKeyStoresItsRow) {
+    for (const DoorTypeRow& row : kDoorTypeTable) {
+        SCOPED_TRACE(row.key);
+        // A lower-case letter and the letter after the table are ignored.
+        host.type(std::string{static_cast<char>(row.key - 'A' + 'a'), 'I', row.key});
+        bool goBack = true;
+        const Door door = chooseFrom({"B", "", 0.5F, 0.5F}, goBack);
+        EXPECT_EQ(door, (Door{std::string(1, row.key), std::string(row.text), row.heatFactor,
+                              row.coolFactor}));
+        EXPECT_FALSE(goBack);
+        EXPECT_EQ(host.keyWaits.size(), 3U);
+        host.keyWaits.clear();
+    }
+}
+
+TEST_F(DoorScreensTest, DoorRowsHoldTheirTextsAndFactors) {
+    struct Case {
+        char key;
+        Door door;
+    };
+    const Case cases[] = {
+        {'A', {"A", "Solid wood, no storm.", 0.713F, 0.46F}},
+        {'C', {"C", "Metal, fiber core, no storm.", 0.843F, 0.509F}},
+        {'F', {"F", "Metal, urethane core, w/storm.", 0.35F, 0.16F}},
+        {'H', {"H", "Metal, polystyrene core, w/storm.", 0.509F, 0.317F}},
+    };
+    for (const Case& c : cases) {
+        host.type(std::string(1, c.key));
+        bool goBack = false;
+        EXPECT_EQ(chooseFrom({}, goBack), c.door) << c.key;
+    }
+}
+
+TEST_F(DoorScreensTest, CurrentTypeLineIsCentredOnRow21) {
+    struct Case {
+        const char* type;
+        int column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", 16, "Solid wood, no storm."},
+        {"A", 16, "Solid wood, no storm."},
+        {"C", 12, "Metal, fiber core, no storm."},
+        {"F", 11, "Metal, urethane core, w/storm."},
+        {"G", 9, "Metal, polystyrene core, no storm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        host.keyWaits.clear();
+        host.type("\r");
+        bool goBack = false;
+        (void)chooseFrom({c.type, "stale text", 0.5F, 0.5F}, goBack);
+        const host::ScreenSnapshot& shown = host.keyWaits.front();
+        const std::string line = " Current door type of -->  " + std::string(c.text);
+        EXPECT_EQ(shown.text(21, c.column, static_cast<int>(line.size())), line);
+        EXPECT_EQ(shown.text(21, c.column - 1, 1), " ");
+        EXPECT_EQ(shown.cell(21, c.column).attribute, kYellowOnBlue);
+        EXPECT_EQ(shown.text(19, 16, 7), " Errors");  // the choice legend
+        EXPECT_EQ(shown.text(23, 32, 15), "  F1 for HELP  ");
+    }
+}
+
+TEST_F(DoorScreensTest, EnterAndEscKeepTheTypeItOpenedOn) {
+    struct Case {
+        const char* name;
+        Door before;
+        const char* keys;
+        Door after;
+        bool goBack;
+    };
+    const Door typeA{"A", "Solid wood, no storm.", 0.713F, 0.46F};
+    const Door typeC{"C", "Metal, fiber core, no storm.", 0.843F, 0.509F};
+    const Case cases[] = {
+        {"first visit, Enter", {"", "", 0, 0}, "\r", typeA, false},
+        {"first visit, Esc", {"", "", 0, 0}, "\x1b", typeA, true},
+        {"earlier C, Esc", {"C", "Solid wood, no storm.", 0.843F, 0.509F}, "\x1b", typeC, true},
+        {"earlier C, Enter", typeC, "\r", typeC, false},
+        // A letter from a damaged file keeps its description and factors.
+        {"unknown letter, Enter", {"Z", "old", 0.1F, 0.2F}, "\r", {"Z", "old", 0.1F, 0.2F}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.type(c.keys);
+        bool goBack = !c.goBack;
+        EXPECT_EQ(chooseFrom(c.before, goBack), c.after);
+        EXPECT_EQ(goBack, c.goBack);
+    }
+}
+
+TEST_F(DoorScreensTest, ChoiceShownOnTheNextVisit) {
+    host.type("F\r");
+    bool goBack = false;
+    const Door chosen = chooseFrom({}, goBack);
+    host.keyWaits.clear();
+    EXPECT_EQ(chooseFrom(chosen, goBack), chosen);
+    EXPECT_EQ(host.keyWaits.front().text(21, 11, 57),
+              " Current door type of -->  Metal, urethane core, w/storm.");
+}
+
+TEST_F(DoorScreensTest, CapsLockStaysOnHelpAndExitRedraw) {
+    for (const char* keys : {"B", "\r", "\x1b"}) {
+        host.keyboard().setCapsLock(false);
+        host.type(keys);
+        bool goBack = false;
+        (void)chooseFrom({}, goBack);
+        EXPECT_TRUE(host.keyWaits.back().capsLock) << keys;
+        EXPECT_TRUE(host.keyboard().capsLock()) << keys;
+    }
+
+    host.keyWaits.clear();
+    host.press(keys::kF1).press(keys::kF10).type("D");
+    bool goBack = true;
+    const Door door = chooseFrom({"C", "", 0.5F, 0.5F}, goBack);
+    EXPECT_EQ(door.type, "D");
+    EXPECT_FALSE(goBack);
+    EXPECT_EQ(helpTopics, Strings{"doors2b"});
+    EXPECT_EQ(legendWhenHelped, Strings{std::string(15, ' ')});
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(host.keyWaits.size(), 3U);
+    for (const host::ScreenSnapshot& wait : host.keyWaits) {
+        EXPECT_EQ(wait.text(21, 12, 28), " Current door type of -->  M");
+        EXPECT_EQ(wait.text(5, 1, 4), "    ");  // help and exit screens cleared by the redraw
+    }
+}
+
+}  // namespace
+}  // namespace zem::calc
