@@ -1,0 +1,91 @@
+// The residential-or-commercial menu and the date screen with its typed date.
+#include "calc/analysis_type_date.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "console/entry_patterns.h"
+#include "console/host/host.h"
+#include "console/line_editor.h"
+#include "console/shared_ops.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+constexpr int kTodayRow = 11;
+constexpr int kTodayColumn = 34;
+constexpr int kDateRow = 13;
+constexpr int kDateColumn = 24;
+constexpr int kTypedDateRow = 21;
+constexpr int kTypedDateColumn = 36;
+constexpr int kHelpLegendRow = 23;
+constexpr int kHelpLegendColumn = 32;
+constexpr std::size_t kHelpLegendWidth = 15;
+
+// Every key that can start a typed date: all printable characters. "U" among them takes
+// today's date instead.
+std::string_view dateScreenKeys() {
+    static const std::string keys = [] {
+        std::string printable;
+        for (int code = ' '; code <= 0xFF; ++code) printable += static_cast<char>(code);
+        return printable;
+    }();
+    return keys;
+}
+
+// The rest of a date after its first key, typed after the key on row 21.
+std::string readTypedDate(char firstKey) {
+    const std::string first(1, firstKey);
+    console::setNormalColours();
+    console::printAt(kTypedDateRow, kTypedDateColumn, first, true);
+    console::printAt(kHelpLegendRow, kHelpLegendColumn, std::string(kHelpLegendWidth, ' '));
+    console::printAt(kTypedDateRow, kTypedDateColumn, first);
+    return first + console::readInputLine();
+}
+
+}  // namespace
+
+void chooseAnalysisType(std::string& analysisType, bool& goBack) {
+    const std::string saved = analysisType;
+    const console::ChoiceScreen screen{.screenName = "resorcomm",
+                                       .currentLine = {},
+                                       .legend = nullptr,
+                                       .keys = "RC",
+                                       .helpTopic = kAnalysisTypeHelpTopic,
+                                       .enterKeeps = false};
+    const std::optional<char> key = console::chooseByLetter(screen, goBack);
+    analysisType = key ? std::string(1, *key) : saved;
+}
+
+std::string todaysDate() {
+    const host::CalendarDate today = host::current().clock().today();
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
+    return text;
+}
+
+void enterAnalysisDate(std::string& analysisDate, bool& goBack) {
+    // Redrawn after help and a declined exit: today's date is taken again each time.
+    std::string today;
+    const console::ChoiceScreen screen{
+        .screenName = "dateinput",
+        .currentLine = {},
+        .legend =
+            [&analysisDate, &today] {
+                today = todaysDate();
+                if (analysisDate.empty()) analysisDate = today;
+                console::setColours(console::kYellow, console::kBlue);
+                console::printAt(kTodayRow, kTodayColumn, " " + today + " ", true);
+                console::printAt(kDateRow, kDateColumn, " Analysis date: [ " + analysisDate + " ] ",
+                                 true);
+            },
+        .keys = dateScreenKeys(),
+        .helpTopic = kAnalysisDateHelpTopic,
+        .capsLockOffAfterEsc = false};
+    const std::optional<char> key = console::chooseByLetter(screen, goBack);
+    if (!key) return;  // Enter keeps the date shown, Esc leaves it
+    analysisDate = *key == 'U' ? today : readTypedDate(*key);
+}
+
+}  // namespace zem::calc

@@ -1,0 +1,27 @@
+// The analysis type screen (residential or commercial building) and the analysis date screen.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zem::calc {
+
+// Help topics of the two screens.
+inline constexpr std::string_view kAnalysisTypeHelpTopic = "commercialapp1A";
+inline constexpr std::string_view kAnalysisDateHelpTopic = "datehlp";
+
+// "R" or "C" sets the type. There is no key that keeps the type: Enter is ignored like any
+// other key. Esc sets goBack and leaves the type as it was.
+void chooseAnalysisType(std::string& analysisType, bool& goBack);
+
+// Today's date from the host clock as mm-dd-yyyy.
+[[nodiscard]] std::string todaysDate();
+
+// The date screen shows today's date and the analysis date (today's when it is empty). Enter
+// keeps the date, "U" takes today's, and any other printable key starts a typed date: the key
+// and the rest of the line as typed, commas included, with nothing checked. Caps Lock is on
+// while the screen waits for its key and off while the rest of a date is typed; Esc sets
+// goBack, keeps the date and leaves Caps Lock on.
+void enterAnalysisDate(std::string& analysisDate, bool& goBack);
+
+}  // namespace zem::calc

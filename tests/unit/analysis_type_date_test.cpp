@@ -1,0 +1,188 @@
+// The residential-or-commercial menu and the date screen: the keys of each, today's date from
+// the clock, a typed date kept whole, Caps Lock while waiting and typing, help and exit.
+#include "calc/analysis_type_date.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/entry_patterns.h"
+#include "console/host/test_host.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+namespace keys = host::keys;
+
+constexpr std::uint8_t kYellowOnBlue = 0x1E;
+
+using Strings = std::vector<std::string>;
+
+class TypeAndDateScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        host.virtualClock().set({1990, 12, 25}, 9 * 3600.0);
+        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
+                                    helpTopics.emplace_back(topic);
+                                    console::printAt(5, 1, "HELP PAGE");
+                                    goBack = true;  // as when the help page is left with Esc
+                                },
+                                [this] {
+                                    ++exits;
+                                    console::printAt(5, 1, "EXIT SCREEN");
+                                }});
+    }
+    void TearDown() override { console::setEntryHooks({}); }
+
+    host::TestHost host;
+    host::HostScope scope{host};
+    Strings helpTopics;
+    int exits = 0;
+};
+
+// --- analysis type -------------------------------------------------------------------------
+
+TEST_F(TypeAndDateScreensTest, AnalysisTypeKeys) {
+    struct Case {
+        const char* name;
+        const char* start;
+        std::vector<host::Key> keys;
+        const char* stored;
+        bool goBack;
+    };
+    const auto k = host::charKey;
+    const Case cases[] = {
+        {"R", "C", {k('R')}, "R", false},
+        {"C", "", {k('C')}, "C", false},
+        {"Enter, lower case and other letters are ignored",
+         "R",
+         {keys::kEnter, k('c'), k('A'), k('C')},
+         "C",
+         false},
+        {"Esc keeps", "C", {k('r'), keys::kEscape}, "C", true},
+        {"Esc on a first visit", "", {keys::kEscape}, "", true},
+        {"help, then a choice", "R", {keys::kF1, k('C')}, "C", false},
+        {"exit declined, then a choice", "C", {keys::kF10, k('R')}, "R", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.keyWaits.clear();
+        for (const host::Key key : c.keys) host.press(key);
+        std::string type = c.start;
+        bool goBack = !c.goBack;
+        chooseAnalysisType(type, goBack);
+        EXPECT_EQ(type, c.stored);
+        EXPECT_EQ(goBack, c.goBack);
+        EXPECT_FALSE(host.keyboard().capsLock());
+        for (const host::ScreenSnapshot& wait : host.keyWaits) EXPECT_TRUE(wait.capsLock);
+        EXPECT_EQ(host.keyWaits.size(), c.keys.size());
+    }
+    EXPECT_EQ(helpTopics, Strings{"commercialapp1A"});
+    EXPECT_EQ(exits, 1);
+}
+
+// --- analysis date -------------------------------------------------------------------------
+
+TEST_F(TypeAndDateScreensTest, TodaysDateIsMonthDayYear) {
+    struct Case {
+        host::CalendarDate date;
+        const char* text;
+    };
+    for (const Case& c : {Case{{1990, 12, 25}, "12-25-1990"}, Case{{2026, 3, 7}, "03-07-2026"}}) {
+        host.virtualClock().set(c.date, 0);
+        EXPECT_EQ(todaysDate(), c.text);
+    }
+}
+
+TEST_F(TypeAndDateScreensTest, DateKeys) {
+    struct Case {
+        const char* name;
+        const char* start;
+        const char* keys;
+        const char* stored;
+        bool goBack;
+        bool capsLockAfter;
+    };
+    const Case cases[] = {
+        {"first visit, Enter takes today", "", "\r", "12-25-1990", false, false},
+        {"first visit, Esc leaves today", "", "\x1b", "12-25-1990", true, true},
+        {"Enter keeps a loaded date", "01-02-1989", "\r", "01-02-1989", false, false},
+        {"U takes today", "01-02-1989", "U", "12-25-1990", false, false},
+        {"Esc keeps", "01-02-1989", "\x1b", "01-02-1989", true, true},
+        {"typed with commas, kept whole", "01-02-1989", "12/5/90, Tuesday\r", "12/5/90, Tuesday",
+         false, false},
+        {"lower-case u starts a typed date", "01-02-1989", "upcoming\r", "upcoming", false, false},
+        {"a blank starts one too", "x", " \r", " ", false, false},
+        {"Backspace while typing", "x", "5/1/9\b91\r", "5/1/91", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.keyboard().setCapsLock(false);
+        host.type(c.keys);
+        std::string date = c.start;
+        bool goBack = !c.goBack;
+        enterAnalysisDate(date, goBack);
+        EXPECT_EQ(date, c.stored);
+        EXPECT_EQ(goBack, c.goBack);
+        EXPECT_EQ(host.keyboard().capsLock(), c.capsLockAfter);
+    }
+}
+
+TEST_F(TypeAndDateScreensTest, DateScreenShowsTodayAndTheDate) {
+    host.type("\r");
+    std::string date;
+    bool goBack = false;
+    enterAnalysisDate(date, goBack);
+    const host::ScreenSnapshot& shown = host.keyWaits.front();
+    EXPECT_EQ(shown.text(11, 34, 12), " 12-25-1990 ");
+    EXPECT_EQ(shown.cell(11, 34).attribute, kYellowOnBlue);
+    EXPECT_EQ(shown.text(13, 24, 31), " Analysis date: [ 12-25-1990 ] ");
+    EXPECT_EQ(shown.cell(13, 54).attribute, kYellowOnBlue);
+    EXPECT_TRUE(shown.capsLock);
+
+    host.keyWaits.clear();
+    host.type("\r");
+    date = "Christmas, 1990";
+    enterAnalysisDate(date, goBack);
+    EXPECT_EQ(host.keyWaits.front().text(13, 24, 36), " Analysis date: [ Christmas, 1990 ] ");
+}
+
+TEST_F(TypeAndDateScreensTest, TypedDateEchoesOnRow21WithCapsLockOff) {
+    host.type("12/5/90, Tuesday\r");
+    std::string date = "01-02-1989";
+    bool goBack = false;
+    enterAnalysisDate(date, goBack);
+    EXPECT_EQ(date, "12/5/90, Tuesday");
+    ASSERT_EQ(host.keyWaits.size(), 17U);  // the first key, then the rest of the line
+    EXPECT_TRUE(host.keyWaits[0].capsLock);
+    const host::ScreenSnapshot& typing = host.keyWaits[1];
+    EXPECT_FALSE(typing.capsLock);
+    EXPECT_EQ(typing.text(21, 36, 2), "1 ");
+    EXPECT_EQ(typing.cell(21, 36).attribute, 0x07);  // normal colours
+    EXPECT_EQ(typing.cursor, (host::CursorState{21, 37, true}));
+    EXPECT_EQ(typing.text(23, 32, 15), std::string(15, ' '));  // the F1 legend is gone
+    EXPECT_EQ(host.text(21, 36, 16), "12/5/90, Tuesday");
+}
+
+TEST_F(TypeAndDateScreensTest, DateHelpAndExitRedrawTheScreen) {
+    host.press(keys::kF1).press(keys::kF10).type("U");
+    std::string date = "01-02-1989";
+    bool goBack = true;
+    enterAnalysisDate(date, goBack);
+    EXPECT_EQ(date, "12-25-1990");
+    EXPECT_FALSE(goBack);
+    EXPECT_EQ(helpTopics, Strings{"datehlp"});
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(host.keyWaits.size(), 3U);
+    for (const host::ScreenSnapshot& wait : host.keyWaits) {
+        EXPECT_EQ(wait.text(13, 24, 31), " Analysis date: [ 01-02-1989 ] ");
+        EXPECT_EQ(wait.text(5, 1, 4), "    ");
+        EXPECT_TRUE(wait.capsLock);
+    }
+}
+
+}  // namespace
+}  // namespace zem::calc
