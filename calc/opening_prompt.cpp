@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "calc/error_handler.h"
+#include "calc/xitprgm.h"
+#include "calc/zeminstr.h"
 #include "console/host/keys.h"
 #include "console/keyboard_ops.h"
-#include "console/program_end.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
 #include "console/tones.h"
-#include "console/twink0.h"
 
 namespace zem::calc {
 namespace {
@@ -21,18 +22,6 @@ namespace keys = host::keys;
 constexpr char kLightShade = static_cast<char>(176);
 constexpr int kFrameColumn = 14;
 constexpr int kFrameInnerWidth = 51;  // blanks between the shaded sides
-
-// Leaves the program for the shell with the console tidied. The full exit routine with its
-// questions takes this place once it exists.
-[[noreturn]] void leaveToShell() {
-    using namespace console;
-    capsLockOff();
-    showStatusLine(false);
-    setNormalColours();
-    resetScrollingRegion();
-    clearWholeScreen();
-    endProgram(0);
-}
 
 }  // namespace
 
@@ -63,13 +52,26 @@ void drawOpeningPrompt() {
     showKeyLegend();
 }
 
-void runOpeningPrompt(AnalysisRecord& record) {
+OpeningChoice runOpeningPrompt(AnalysisRecord& record) {
     using namespace console;
     drawOpeningPrompt();
     for (;;) {
         const Key key = waitKey();
+        if (key == host::charKey('N')) return OpeningChoice::kNewAnalysis;
         if (key == host::charKey('Q') || key == keys::kEscape || key == keys::kF10) {
-            leaveToShell();
+            capsLockOff();
+            runStep(exitProgram);
+            // The user stayed: the prompt again, nothing reset.
+            setNormalColours();
+            clearTextArea();
+            setColours(kLightGrey, kBlue);
+            showTitleBar();
+            drawOpeningPrompt();
+        } else if (key == host::charKey('I')) {
+            bool goBack = false;
+            runStep([&] { showHelpContents(goBack); });
+            openingReset(record);
+            drawOpeningPrompt();
         } else if (key == keys::kCtrlP) {
             showDedication();
             openingReset(record);

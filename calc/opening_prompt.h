@@ -1,15 +1,18 @@
 // The opening prompt of the analysis program: instructions, a new run or quit (and, unlisted,
-// loading a saved analysis and the dedication).
+// the dedication).
 #pragma once
 
 #include "calc/analysis_record.h"
 
 namespace zem::calc {
 
+enum class OpeningChoice { kNewAnalysis };
+
 // Draws the opening prompt.
 void drawOpeningPrompt();
 
-// Runs the opening prompt until the program ends.
-void runOpeningPrompt(AnalysisRecord& record);
+// Shows the opening prompt and waits until the user starts something. Quitting runs the exit
+// routine; the dedication returns to a freshly reset prompt.
+OpeningChoice runOpeningPrompt(AnalysisRecord& record);
 
 }  // namespace zem::calc

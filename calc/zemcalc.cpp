@@ -1,11 +1,16 @@
-// ZEMCALC: the main flow of the analysis program: start-up (banner, status line, opening
-// screen) and the opening prompt.
+// ZEMCALC: the analysis program from its start: the console prepared, the banner, the status
+// line with its clock and the opening screen; then the main flow until the user leaves.
 #include "calc/zemcalc.h"
 
+#include <exception>
+
 #include "calc/analysis_record.h"
-#include "calc/opening_prompt.h"
+#include "calc/error_handler.h"
+#include "calc/main_flow.h"
+#include "calc/xitprgm.h"
+#include "calc/zeminstr.h"
+#include "console/entry_patterns.h"
 #include "console/keyboard_ops.h"
-#include "console/program_end.h"
 #include "console/screen_library.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
@@ -19,7 +24,7 @@ constexpr double kBannerSeconds = 3;
 
 void startUp(AnalysisRecord& record) {
     using namespace console;
-    // A fresh 80 x 25 colour screen; the red flash of the original start is kept.
+    // A fresh 80 x 25 colour screen, with the red flash of the original start.
     resetScrollingRegion();
     setColours(kLightGrey, kBlack);
     clearWholeScreen();
@@ -51,13 +56,18 @@ void startUp(AnalysisRecord& record) {
 
 console::ProgramOutcome runZemcalc() {
     AnalysisRecord record;
+    disarmErrorHandler();
+    console::setEntryHooks({.showHelpTopic = [](std::string_view topic,
+                                                bool& goBack) { showHelpTopic(topic, goBack); },
+                            .exitProgram = exitProgram});
     try {
         startUp(record);
-        openingReset(record);
-        runOpeningPrompt(record);
-        return {};
+        armErrorHandler();
+        runMainFlow(record);
     } catch (const console::ProgramEnded& ended) {
         return {ended.status(), ended.report()};
+    } catch (const std::exception& error) {
+        return unhandledOutcome(error);
     }
 }
 

@@ -129,11 +129,11 @@ TEST_F(ZemcalcStartup, OpeningPromptIsDrawnInItsColours) {
     EXPECT_EQ(prompt.text(25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
 }
 
-TEST_F(ZemcalcStartup, QuitKeysEndTheProgramCleanly) {
+TEST_F(ZemcalcStartup, QuitKeysLeaveThroughTheExitQuestions) {
     for (host::Key quit : {charKey('Q'), keys::kEscape, keys::kF10}) {
         host::TestHost fresh;
         host::HostScope freshScope(fresh);
-        fresh.press(keys::kEnter).press(quit);
+        fresh.press(keys::kEnter).press(quit).type("YN");
         int status = -1;
         EXPECT_NO_THROW(status = runZemcalc().status);
         EXPECT_EQ(status, 0);

@@ -1,0 +1,235 @@
+// Whole analyses typed as a user would, from the opening prompt to the results, with the real
+// screen libraries: the worked example as a residential and then a commercial business run,
+// the Esc targets of the sequence, the questions under the results, and leaving with F10.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "calc/zemcalc.h"
+#include "console/host/test_host.h"
+#include "console/text_output.h"
+#include "tests/support/marker_library.h"
+
+namespace zem::calc {
+namespace {
+
+using host::charKey;
+using host::ScreenSnapshot;
+namespace keys = host::keys;
+
+// Runs zemcalc in a scratch directory holding copies of the built libraries (and, when asked,
+// a launcher file), so that the launcher is missing unless a test puts it there.
+class MainFlow : public ::testing::Test {
+protected:
+    MainFlow() {
+        for (const char* library : {"zemscrns.slb", "zemhlp.slb"}) {
+            const std::filesystem::path from = std::filesystem::path(ZEM_STAGE_DIR) / library;
+            if (std::filesystem::exists(from)) std::filesystem::copy_file(from, library);
+        }
+    }
+
+    // Plays the keys; Enter first for the opening screen. Returns the exit status, or nothing
+    // when the keys ran out.
+    std::optional<int> run(const std::string& script) {
+        host.press(keys::kEnter);
+        for (char c : script) {
+            switch (c) {
+                case '\r':
+                    host.press(keys::kEnter);
+                    break;
+                case '~':
+                    host.press(keys::kEscape);
+                    break;
+                case '!':
+                    host.press(keys::kF10);
+                    break;
+                default:
+                    host.press(charKey(c));
+            }
+        }
+        try {
+            return runZemcalc().status;
+        } catch (const host::ScriptEnded&) {
+            return std::nullopt;
+        }
+    }
+
+    const ScreenSnapshot& last() const { return host.keyWaits.back(); }
+    // The last key wait whose screen shows the text at the place.
+    std::optional<ScreenSnapshot> lastShowing(int row, int col, const std::string& text) const {
+        for (auto it = host.keyWaits.rbegin(); it != host.keyWaits.rend(); ++it) {
+            if (it->text(row, col, static_cast<int>(text.size())) == text) return *it;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<ScreenSnapshot> firstShowing(int row, int col, const std::string& text) const {
+        for (const ScreenSnapshot& wait : host.keyWaits) {
+            if (wait.text(row, col, static_cast<int>(text.size())) == text) return wait;
+        }
+        return std::nullopt;
+    }
+
+    test::MarkerDirectory directory;
+    host::TestHost host;
+    host::HostScope scope{host};
+};
+
+// The worked example typed from the opening prompt: business run N, date kept, residential,
+// winter 10/72, summer 95/75, perimeter 160, walls 8 ft frame with R-11 (the default), two
+// solid wood doors, windows 2 north, 4 east/west, 2 south of plain single glazing, 1600 sq ft
+// over a ventilated crawl (the default floor), a ventilated attic with R-19.
+const std::string kResidentialExample =
+    "N"
+    "N"
+    "\r"
+    "R"
+    "10\r"
+    "\r"
+    "3"
+    "75\r"
+    "160\r"
+    "\r"
+    "\r"
+    "2\r"
+    "A"
+    "2\r"
+    "0\r"
+    "4\r"
+    "0\r"
+    "2\r"
+    "A"
+    "1600\r"
+    "B"
+    "A"
+    "B"
+    "D"
+    "\r\r";
+
+TEST_F(MainFlow, WorkedExampleResidentialThenCommercialBusinessRun) {
+    // Results; another run: yes; business run: yes, details confirmed, commercial; same client.
+    EXPECT_EQ(run(kResidentialExample + "Y"
+                                        "Y"
+                                        "Y"
+                                        "Y"
+                                        "C"
+                                        "Y"
+                                        "\r\r"),
+              std::nullopt);
+
+    const auto residential = firstShowing(23, 23, " Another analysis run?  ( Y / N )");
+    ASSERT_TRUE(residential.has_value()) << host.dump();
+    EXPECT_EQ(residential->text(4, 60, 16), "    59,438 BTU's");
+    EXPECT_EQ(residential->text(5, 36, 7), "    675");
+    EXPECT_EQ(residential->text(10, 60, 16), "    17,019 BTU's");
+    EXPECT_EQ(residential->text(11, 39, 8), "     1.4");
+    EXPECT_EQ(residential->text(12, 58, 7), "    511");
+
+    const ScreenSnapshot& commercial = last();
+    EXPECT_EQ(commercial.text(23, 23, 33), " Another analysis run?  ( Y / N )");
+    EXPECT_EQ(commercial.text(4, 60, 16), "    58,778 BTU's") << host.dump();
+    EXPECT_EQ(commercial.text(10, 60, 16), "    13,235 BTU's");
+}
+
+TEST_F(MainFlow, LowerCaseAnswersUnderTheResultsAreIgnored) {
+    run(kResidentialExample + "yn");
+    ASSERT_GE(host.keyWaits.size(), 3U);
+    for (std::size_t i = host.keyWaits.size() - 3; i < host.keyWaits.size(); ++i) {
+        EXPECT_EQ(host.keyWaits[i].text(23, 23, 33), " Another analysis run?  ( Y / N )");
+    }
+}
+
+TEST_F(MainFlow, EscOnWinterOutsideLeavesForThePromptWithoutAReset) {
+    // Wall height 12 typed, then Esc back through the climate screens to the opening prompt,
+    // and a new run: the wall height screen still offers 12, not the 8 of a reset.
+    run("N"
+        "N"
+        "\r"
+        "R"
+        "10\r"
+        "\r"
+        "3"
+        "75\r"
+        "160\r"
+        "12\r"
+        "~~~~~~~"
+        "N"
+        "N"
+        "\r"
+        "R"
+        "\r\r\r\r\r");
+    const ScreenSnapshot& wallHeight = last();
+    EXPECT_EQ(wallHeight.text(12, 22, 29), " Current wall heigth of [ 12 ") << host.dump();
+    EXPECT_TRUE(lastShowing(11, 18, " DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT? ").has_value());
+}
+
+TEST_F(MainFlow, SameClientNoStartsAfreshButKeepsTheTemperatures) {
+    // Wall height 12 this time; after "Same client?" N the next run offers the reset 8 but the
+    // winter outside temperature typed before.
+    std::string example = kResidentialExample;
+    example.replace(example.find("160\r\r"), 5, "160\r12\r");
+    run(example +
+        "Y"
+        "N"
+        "N"
+        "N"
+        "N"
+        "\r"
+        "R"
+        "\r\r\r\r\r");
+    EXPECT_EQ(last().text(12, 22, 28), " Current wall heigth of [ 8 ") << host.dump();
+    const auto winter = lastShowing(12, 12, " Current winter temperature of [ 10 ");
+    EXPECT_TRUE(winter.has_value());
+}
+
+TEST_F(MainFlow, F10DeclinedOnAScreenShowsItAgain) {
+    run("N"
+        "N"
+        "\r"
+        "R"
+        "!"
+        "N");
+    const ScreenSnapshot& again = last();
+    EXPECT_EQ(again.text(12, 12, 32), " Current winter temperature of [") << host.dump();
+    EXPECT_EQ(again.text(23, 32, 15), "  F1 for HELP  ");
+}
+
+TEST_F(MainFlow, F10WithTheLauncherMissingShowsFileNotFoundThenTheSameScreen) {
+    run("N"
+        "N"
+        "\r"
+        "R"
+        "!"
+        "YY"
+        "\r");
+    const auto message = lastShowing(
+        23, 5, " <<<< FILE NOT FOUND >>>> Check for proper file name and reenter name! ");
+    ASSERT_TRUE(message.has_value()) << host.dump();
+    EXPECT_EQ(last().text(12, 12, 32), " Current winter temperature of [") << host.dump();
+    EXPECT_EQ(host.programsStarted, std::vector<std::string>{"zemmenu"});
+}
+
+TEST_F(MainFlow, F10WithTheLauncherPresentHandsOver) {
+    std::ofstream("zemmenu") << "";
+    host.press(keys::kEnter).type("NN\rR").press(keys::kF10).type("YY");
+    EXPECT_THROW(runZemcalc(), host::ProgramStarted);
+}
+
+TEST_F(MainFlow, F10ThenYesAndNoEndsToTheShell) {
+    EXPECT_EQ(run("N"
+                  "N"
+                  "\r"
+                  "R"
+                  "!"
+                  "YN"),
+              0);
+    EXPECT_EQ(host.row(12), std::string(80, ' '));
+    EXPECT_EQ(host.cell(25, 1).attribute,
+              console::attributeFor(console::kLightGrey, console::kBlack));
+}
+
+}  // namespace
+}  // namespace zem::calc
