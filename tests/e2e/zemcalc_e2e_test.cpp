@@ -1,0 +1,102 @@
+// zemcalc as a user meets it, in a pseudo-terminal: the banner, the status line and its clock,
+// the opening screen and prompt, a lone Esc, and leaving through the exit questions with the
+// terminal given back.
+#include <gtest/gtest.h>
+
+#include <termios.h>
+
+#include <string>
+
+#include "tests/e2e/pty_session.h"
+
+namespace zem::e2e {
+namespace {
+
+SessionOptions zemcalc() {
+    SessionOptions options;
+    options.program = std::string(ZEM_STAGE_DIR) + "/zemcalc";
+    options.workingDirectory = ZEM_STAGE_DIR;
+    return options;
+}
+
+void expectRestored(PtySession& session) {
+    EXPECT_FALSE(session.alternateScreen());
+    const termios modes = session.terminalModes();
+    EXPECT_NE(modes.c_lflag & ECHO, 0U);
+    EXPECT_NE(modes.c_lflag & ICANON, 0U);
+}
+
+// The text of `length` cells from (row, col), as UTF-8.
+std::string textAt(const PtySession& session, int row, int col, int length) {
+    std::string text;
+    for (int c = col; c < col + length; ++c) {
+        const std::string cell = session.cell(row, c).text;
+        text += cell.empty() ? " " : cell;
+    }
+    return text;
+}
+
+// Waits through the banner to the opening prompt.
+void reachOpeningPrompt(PtySession& session) {
+    ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
+    session.send("\r");
+    ASSERT_TRUE(session.waitForText("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"))
+        << session.screenText();
+}
+
+TEST(ZemcalcTerminal, BannerThenStatusLineWithARunningClock) {
+    PtySession session(zemcalc());
+    ASSERT_TRUE(session.waitForText("ZEM ANALYSIS,  Version 2.0.0sw", 3000ms));
+    EXPECT_EQ(textAt(session, 11, 34, 12), "ZEM ANALYSIS");
+    EXPECT_EQ(session.cell(10, 20).text, "┌");
+    EXPECT_EQ(session.cell(10, 20).foreground, 14);
+    EXPECT_EQ(session.cell(10, 20).background, 1);
+
+    ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
+    EXPECT_EQ(textAt(session, 25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
+    EXPECT_EQ(session.cell(25, 27).foreground, 0);
+    EXPECT_EQ(session.cell(25, 27).background, 7);
+    const std::string clock = textAt(session, 25, 7, 11);
+    EXPECT_TRUE(clock.ends_with(" am") || clock.ends_with(" pm")) << clock;
+    EXPECT_TRUE(session.waitUntil([&] { return textAt(session, 25, 7, 11) != clock; }, 3000ms))
+        << "the clock did not advance from " << clock;
+    EXPECT_EQ(textAt(session, 1, 23, 13), " ZEM ANALYSIS");
+}
+
+TEST(ZemcalcTerminal, LoneEscAtTheOpeningPromptOpensTheExitQuestion) {
+    PtySession session(zemcalc());
+    reachOpeningPrompt(session);
+    session.send("\x1b");
+    // The exit question clears the work area to dark grey on red.
+    EXPECT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }, 1000ms))
+        << session.screenText();
+}
+
+TEST(ZemcalcTerminal, QuitToTheShellRestoresTheTerminal) {
+    PtySession session(zemcalc());
+    reachOpeningPrompt(session);
+    session.send("Q");
+    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }));
+    session.send("Y");
+    session.pump(300ms);
+    session.send("N");
+    ASSERT_TRUE(session.waitForText("DOS SYSTEM NOW BOOTING!!")) << session.screenText();
+    const auto exit = session.waitForExit(6000ms);
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_TRUE(exit->exited);
+    EXPECT_EQ(exit->status, 0);
+    expectRestored(session);
+}
+
+TEST(ZemcalcTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
+    PtySession session(zemcalc());
+    reachOpeningPrompt(session);
+    session.send("\x03");
+    const auto exit = session.waitForExit(3000ms);
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_EQ(exit->status, 128 + 2);
+    expectRestored(session);
+}
+
+}  // namespace
+}  // namespace zem::e2e
