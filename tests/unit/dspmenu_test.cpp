@@ -1,0 +1,525 @@
+// The View/Edit menu: every value of both pages at its place and colour, the items and the
+// screens they re-open, the loads calculated again after each visit, the moves between the
+// pages and what goBack says on the way out.
+#include "calc/dspmenu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "calc/calcs.h"
+#include "calc/window_tables.h"
+#include "console/entry_patterns.h"
+#include "console/host/test_host.h"
+#include "console/slb_writer.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+namespace keys = host::keys;
+using host::charKey;
+using host::Key;
+using Keys = std::vector<Key>;
+using Strings = std::vector<std::string>;
+
+constexpr std::uint8_t kLightGrey = 0x07;
+constexpr std::uint8_t kCyan = 0x03;
+constexpr std::uint8_t kYellow = 0x0E;
+constexpr int kMarkerRow = 3;  // where each test library screen writes its own name
+
+// A scratch directory, made current, holding a zemscrns.slb in which every screen the menu and
+// its entry screens draw is its own name on row 3, so that a test can see which was shown.
+class MarkerLibrary {
+public:
+    MarkerLibrary() : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zem-dspmenu-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::current_path(path_);
+        std::vector<slb::LibraryEntry> entries;
+        for (const std::string name : {"edmenu1",        "edmenu2",
+                                       "winteroutside",  "winterinside",
+                                       "summeroutside",  "summerinside",
+                                       "perimeterinput", "wallheigth",
+                                       "doornum",        "floorspace",
+                                       "personsinput",   "dateinput",
+                                       "equipmntinput",  "lightsinput",
+                                       "windowtype3",    "winnumnorth",
+                                       "floortype",      "hardwood",
+                                       "concrete",       "ceiltype",
+                                       "ceilvent",       "wallinsulatedyesorno",
+                                       "wallwithins",    "doortype",
+                                       "exitzem"}) {
+            const slb::ScreenPicture picture{{kMarkerRow, 1, static_cast<int>(name.size()), 1},
+                                             slb::Bytes(name.begin(), name.end()),
+                                             slb::Bytes(name.size(), 0x07)};
+            entries.push_back({slb::storedName(name), slb::encodeBody(picture)});
+        }
+        const slb::Bytes file = slb::buildLibrary(entries);
+        std::ofstream out("zemscrns.slb", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()),
+                  static_cast<std::streamsize>(file.size()));
+    }
+    ~MarkerLibrary() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+    MarkerLibrary(const MarkerLibrary&) = delete;
+    MarkerLibrary& operator=(const MarkerLibrary&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+std::string markerOf(const host::ScreenSnapshot& snapshot) {
+    std::string text = snapshot.text(kMarkerRow, 1, 24);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// An office of 160 ft perimeter and 8 ft walls, 8 windows, 2 doors and 1600 sq ft, designed for
+// -5 degrees outside in winter and 95 in summer; every choice is a key of its table.
+AnalysisRecord sampleOffice() {
+    AnalysisRecord r;
+    r.analysisType = "C";
+    r.analysisDate = "12-12-2026";
+    r.clientName = "Hot Springs Bakery";
+    r.winterOutsideTemp = -5;
+    r.winterInsideTemp = 72;
+    r.summerOutsideTemp = 95;
+    r.summerInsideTemp = 75;
+    r.perimeter = 160;
+    r.wallHeight = 8;
+    r.floorSpace = 1600;
+    r.wallFactor = 0.07F;
+    r.wallText = " Frame wall w/R-11. ";
+    r.windowCountNorth = 2;
+    r.windowCountEW = 4;
+    r.windowCountSouth = 2;
+    r.windowCountTotal = 8;
+    r.windowType = "A";
+    r.windowHeatFactor = 1.505F;
+    r.windowCoolFactorNorth = 30;
+    r.windowCoolFactorNorthEW = 65;
+    r.windowCoolFactorEW = 90;
+    r.windowCoolFactorSouthEW = 80;
+    r.windowCoolFactorSouth = 50;
+    r.doorCount = 2;
+    r.doorType = "A";
+    r.doorHeatFactor = 0.713F;
+    r.doorCoolFactor = 0.46F;
+    r.floorType = "B";
+    r.floorHeatFactor = 0.312F;
+    r.floorCoolFactor = 0;
+    r.ceilingType = "B";
+    r.ceilingHeatFactor = 0.053F;
+    r.ceilingCoolFactor = 0.053F;
+    r.ceilingInsulationText = "R-19. ";
+    r.personCount = 4;
+    r.equipmentCount = 3;
+    r.lightCount = 12;
+    return r;
+}
+
+AnalysisRecord sampleHouse() {
+    AnalysisRecord r = sampleOffice();
+    r.analysisType = "R";
+    return r;
+}
+
+// The loads the record's values give.
+AnalysisRecord withLoads(AnalysisRecord record) {
+    calculateLoads(record);
+    return record;
+}
+
+// A text at a place, every cell of it in one colour.
+struct Shown {
+    int row;
+    int col;
+    std::string text;
+    std::uint8_t attribute;
+};
+
+void expectShown(const host::ScreenSnapshot& screen, const std::vector<Shown>& expected) {
+    for (const Shown& s : expected) {
+        SCOPED_TRACE("row " + std::to_string(s.row) + " col " + std::to_string(s.col));
+        const int length = static_cast<int>(s.text.size());
+        EXPECT_EQ(screen.text(s.row, s.col, length), s.text);
+        for (int i = 0; i < length; ++i) {
+            EXPECT_EQ(screen.cell(s.row, s.col + i).attribute, s.attribute) << "offset " << i;
+        }
+    }
+}
+
+class ViewEditMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        console::setEntryHooks({});
+    }
+
+    void press(std::initializer_list<Key> sequence) {
+        for (const Key key : sequence) host.press(key);
+    }
+    void press(const Keys& sequence) {
+        for (const Key key : sequence) host.press(key);
+    }
+    // Runs the menu on the record until the script leaves it; returns goBack.
+    bool runMenu(AnalysisRecord& record, bool goBackBefore = false) {
+        bool goBack = goBackBefore;
+        viewEditMenu(record, goBack);
+        EXPECT_TRUE(static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty());
+        return goBack;
+    }
+    // The library screens shown at each wait for a key.
+    Strings screensWaitedOn() const {
+        Strings names;
+        for (const host::ScreenSnapshot& wait : host.keyWaits) names.push_back(markerOf(wait));
+        return names;
+    }
+
+    MarkerLibrary library;
+    host::TestHost host;
+    host::HostScope scope{host};
+};
+
+// --- the pages -------------------------------------------------------------------------------
+
+TEST_F(ViewEditMenuTest, FirstPageShowsEveryValueInItsPlace) {
+    AnalysisRecord record = sampleOffice();
+    press({keys::kEscape});
+    runMenu(record);
+    ASSERT_EQ(host.keyWaits.size(), 1U);
+    const host::ScreenSnapshot& page = host.keyWaits[0];
+    EXPECT_EQ(markerOf(page), "edmenu1");
+    EXPECT_TRUE(page.capsLock);
+    expectShown(
+        page,
+        {
+            {4, 54, "-5 degrees.", kLightGrey},
+            {5, 54, " 72 degrees.", kLightGrey},
+            {6, 54, " 77 degrees.", kCyan},  // heating difference
+            {8, 54, " 95 degrees.", kLightGrey},
+            {9, 54, " 75 degrees.", kLightGrey},
+            // the cooling difference is shown as a positive number
+            {10, 54, " 20 degrees.", kCyan},
+            {12, 54, " 160 feet.", kLightGrey},
+            {13, 54, " 8 feet. ", kLightGrey},
+            {14, 54, " 2 ", kLightGrey},
+            {15, 54, " 1600 square feet.", kLightGrey},
+            {16, 54, " 4 ", kLightGrey},
+            {18, 55, "Hot Springs Bakery", kLightGrey},
+            {19, 55, "12-12-2026", kLightGrey},
+            {21, 10, " L.   Number of office equipment ----------> 3 units", kLightGrey},
+            {22, 10, " M.   Number of lights --------------------> 12 units", kLightGrey},
+            {23, 6, "Check the above data for errors, enter the desired item to correct,", kYellow},
+            {24, 1, "[ESC] to PREV", kLightGrey},
+            {24, 25, "or press [ENTER] to continue.", kYellow},
+            {24, 68, "[F10] to QUIT", kLightGrey},
+        });
+}
+
+TEST_F(ViewEditMenuTest, SecondPageShowsEveryChoiceWithItsFactors) {
+    AnalysisRecord record = sampleOffice();
+    press({keys::kEnter, keys::kEnter});
+    runMenu(record);
+    ASSERT_EQ(host.keyWaits.size(), 2U);
+    const host::ScreenSnapshot& page = host.keyWaits[1];
+    EXPECT_EQ(markerOf(page), "edmenu2");
+    EXPECT_TRUE(page.capsLock);
+    const std::string coolFactors =
+        std::string(16, ' ') + "[ 30 ]       [ 65 ]         [ 90 ]        [ 80 ]      [ 50 ]";
+    expectShown(
+        page,
+        {
+            {4, 33, "Single glazed, plain, no storm. ", kLightGrey},
+            {5, 32, " 1.505 ", kCyan},
+            {7, 1, coolFactors, kCyan},
+            {8, 32, " 8 ", kLightGrey},
+            {9, 33, "Over uncond. basement/enclosed crawl. ", kLightGrey},
+            {10, 32, " .312 ", kCyan},
+            {11, 32, " 0 ", kCyan},
+            {12, 33, "Ceiling under/vent. attic/uncond. room. ", kLightGrey},
+            {13, 33, "R-19. ", kLightGrey},
+            {14, 32, " .053 ", kCyan},
+            {15, 32, " .053 ", kCyan},
+            {16, 33, " Frame wall w/R-11. ", kLightGrey},
+            {17, 32, " .07 ", kCyan},
+            {18, 33, "Solid wood, no storm.", kLightGrey},
+            {19, 32, " .713 ", kCyan},
+            {20, 32, " .46 ", kCyan},
+            {23, 6, "Check the above data for errors, enter the desired item to correct,", kYellow},
+            // the legend keeps the colours of the last factor
+            {24, 1, "[ESC] to PREV", kCyan},
+            {24, 25, "or press [ENTER] to continue.", kYellow},
+            {24, 68, "[F10] to QUIT", kCyan},
+        });
+}
+
+TEST_F(ViewEditMenuTest, LongTextsStayInTheirRows) {
+    AnalysisRecord record = sampleOffice();
+    record.clientName = std::string(40, 'N');
+    record.analysisDate = std::string(200, 'D');
+    record.wallText = std::string(300, 'W');  // as only a damaged file can bring
+    press({keys::kEnter, keys::kEnter});
+    runMenu(record);
+    const host::ScreenSnapshot& first = host.keyWaits[0];
+    EXPECT_EQ(first.text(18, 55, 26), std::string(26, 'N'));
+    EXPECT_EQ(first.text(19, 1, 54), std::string(54, ' '));
+    EXPECT_EQ(first.text(19, 55, 26), std::string(26, 'D'));
+    EXPECT_EQ(first.text(20, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(markerOf(first), "edmenu1");  // nothing scrolled
+    // A description may run on into the next row, never further.
+    const host::ScreenSnapshot& second = host.keyWaits[1];
+    EXPECT_EQ(second.text(16, 33, 48), std::string(48, 'W'));
+    EXPECT_EQ(second.text(17, 1, 31), std::string(31, 'W'));
+    EXPECT_EQ(second.text(17, 32, 5), " .07 ");
+    EXPECT_EQ(second.text(18, 33, 21), "Solid wood, no storm.");
+}
+
+TEST_F(ViewEditMenuTest, ChoiceKeysOutsideTheTablesShowNoDescription) {
+    AnalysisRecord record = sampleOffice();
+    record.windowType = "Z";
+    record.floorType.clear();
+    record.ceilingType = "BB";
+    record.doorType = "a";
+    press({keys::kEnter, keys::kEnter});
+    runMenu(record);
+    const host::ScreenSnapshot& page = host.keyWaits[1];
+    for (const int row : {4, 9, 12, 18}) EXPECT_EQ(page.text(row, 33, 48), std::string(48, ' '));
+}
+
+TEST(ReviewDescriptions, EveryKeyHasItsTextAndOtherKeysKeepTheOldOne) {
+    using Describe = void (*)(std::string_view, std::string&);
+    struct Case {
+        Describe describe;
+        const char* key;
+        const char* expected;
+    };
+    for (const Case& c : {
+             Case{describeFloorType, "A", "Over cond. area. "},
+             Case{describeFloorType, "B", "Over uncond. basement/enclosed crawl. "},
+             Case{describeFloorType, "C", "Over uncond. garage/open crawl. "},
+             Case{describeFloorType, "D", "Concrete slab/grade. "},
+             Case{describeFloorType, "E", "Concrete slab/grade w/warm air duct. "},
+             Case{describeFloorType, "F", "Basement. "},
+             Case{describeFloorType, "G", "old"},
+             Case{describeCeilingType, "A", "Ceiling under/cond. space. "},
+             Case{describeCeilingType, "B", "Ceiling under/vent. attic/uncond. room. "},
+             Case{describeCeilingType, "C", "Roof on exposed beams or rafters. "},
+             Case{describeCeilingType, "D", "Roof/ceiling combination, no attic space. "},
+             Case{describeCeilingType, "E", "old"},
+             Case{describeCeilingType, "", "old"},
+             Case{describeDoorType, "A", "Solid wood, no storm."},
+             Case{describeDoorType, "B", "Solid wood, w/storm."},
+             Case{describeDoorType, "C", "Metal, fiber core, no storm."},
+             Case{describeDoorType, "D", "Metal, fiber core, w/storm."},
+             Case{describeDoorType, "E", "Metal, urethane core, no storm."},
+             Case{describeDoorType, "F", "Metal, urethane core, w/storm."},
+             Case{describeDoorType, "G", "Metal, polystyrene core, no storm."},
+             Case{describeDoorType, "H", "Metal, polystyrene core, w/storm."},
+             Case{describeDoorType, "h", "old"},
+             Case{describeDoorType, "AB", "old"},
+         }) {
+        SCOPED_TRACE(c.key);
+        std::string text = "old";
+        c.describe(c.key, text);
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+// --- items -----------------------------------------------------------------------------------
+
+TEST_F(ViewEditMenuTest, EveryItemOpensItsScreensAndComesBackToItsPage) {
+    struct Case {
+        const char* name;
+        Keys keys;  // from the first page, ending on a page of the menu
+        Strings screens;
+    };
+    const Key esc = keys::kEscape;
+    const Key enter = keys::kEnter;
+    const std::vector<Case> cases = {
+        {"A", {charKey('A'), esc}, {"edmenu1", "winteroutside", "edmenu1"}},
+        {"B", {charKey('B'), esc}, {"edmenu1", "winterinside", "edmenu1"}},
+        {"C", {charKey('C'), esc}, {"edmenu1", "summeroutside", "edmenu1"}},
+        {"D", {charKey('D'), esc}, {"edmenu1", "summerinside", "edmenu1"}},
+        {"E", {charKey('E'), esc}, {"edmenu1", "perimeterinput", "edmenu1"}},
+        {"F", {charKey('F'), esc}, {"edmenu1", "wallheigth", "edmenu1"}},
+        {"G", {charKey('G'), esc}, {"edmenu1", "doornum", "edmenu1"}},
+        {"H", {charKey('H'), esc}, {"edmenu1", "floorspace", "edmenu1"}},
+        {"I", {charKey('I'), esc}, {"edmenu1", "personsinput", "edmenu1"}},
+        {"J", {charKey('J'), charKey('Y')}, {"edmenu1", "", "edmenu1"}},  // no library screen
+        {"K", {charKey('K'), esc}, {"edmenu1", "dateinput", "edmenu1"}},
+        {"L", {charKey('L'), esc}, {"edmenu1", "equipmntinput", "edmenu1"}},
+        {"M", {charKey('M'), esc}, {"edmenu1", "lightsinput", "edmenu1"}},
+        {"F10 1", {keys::kF10, charKey('N')}, {"edmenu1", "exitzem", "edmenu1"}},
+        {"2 A", {enter, charKey('A'), esc}, {"edmenu1", "edmenu2", "windowtype3", "edmenu2"}},
+        {"2 B", {enter, charKey('B'), esc}, {"edmenu1", "edmenu2", "winnumnorth", "edmenu2"}},
+        // the construction screen follows even when the type screen is left with Esc
+        {"2 C",
+         {enter, charKey('C'), esc, esc},
+         {"edmenu1", "edmenu2", "floortype", "hardwood", "edmenu2"}},
+        {"2 D",
+         {enter, charKey('D'), esc, esc},
+         {"edmenu1", "edmenu2", "ceiltype", "ceilvent", "edmenu2"}},
+        {"2 E", {enter, charKey('E'), esc}, {"edmenu1", "edmenu2", "ceilvent", "edmenu2"}},
+        {"2 F",
+         {enter, charKey('F'), esc},
+         {"edmenu1", "edmenu2", "wallinsulatedyesorno", "edmenu2"}},
+        {"2 G", {enter, charKey('G'), esc}, {"edmenu1", "edmenu2", "doortype", "edmenu2"}},
+        {"F10 2", {enter, keys::kF10, charKey('N')}, {"edmenu1", "edmenu2", "exitzem", "edmenu2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.keyWaits.clear();
+        AnalysisRecord record = sampleOffice();
+        const AnalysisRecord expected = withLoads(record);
+        press(c.keys);
+        const bool onSecondPage = c.screens.back() == "edmenu2";
+        press({onSecondPage ? enter : esc});
+        EXPECT_EQ(runMenu(record), !onSecondPage);
+        EXPECT_EQ(screensWaitedOn(), c.screens);
+        // Nothing was changed, but the loads were worked out again.
+        EXPECT_EQ(record.heatingLoad, expected.heatingLoad);
+        EXPECT_EQ(record.coolingLoad, expected.coolingLoad);
+    }
+}
+
+TEST_F(ViewEditMenuTest, KeysThatNameNothingLeaveThePageAsItIs) {
+    // A residential building offers no equipment and lights.
+    AnalysisRecord house = sampleHouse();
+    press({charKey('L'), charKey('M'), charKey('N'), charKey('a'), charKey('1'), keys::kF1,
+           keys::kUp, keys::kEscape});
+    runMenu(house);
+    EXPECT_EQ(screensWaitedOn(), Strings(8, "edmenu1"));
+    EXPECT_EQ(host.keyWaits[0].row(21), std::string(80, ' '));
+    EXPECT_EQ(host.keyWaits[0].row(22), std::string(80, ' '));
+    EXPECT_EQ(host.recordingSpeaker().tones.size(), 2U);  // one blip: the page was drawn once
+
+    host.keyWaits.clear();
+    AnalysisRecord office = sampleOffice();
+    press({keys::kEnter, charKey('H'), charKey('g'), keys::kF1, keys::kEnter});
+    runMenu(office);
+    EXPECT_EQ(screensWaitedOn(), Strings({"edmenu1", "edmenu2", "edmenu2", "edmenu2", "edmenu2"}));
+}
+
+// --- corrections -----------------------------------------------------------------------------
+
+TEST_F(ViewEditMenuTest, CorrectionsAreShownAndTheLoadsFollowThem) {
+    struct Case {
+        const char* name;
+        Keys keys;  // from the first page to the page the correction returns to
+        void (*change)(AnalysisRecord&);
+        Shown shownAfter;
+    };
+    const Key enter = keys::kEnter;
+    const std::vector<Case> cases = {
+        {"winter outside",
+         {charKey('A'), charKey('2'), charKey('0'), enter},
+         [](AnalysisRecord& r) { r.winterOutsideTemp = 20; },
+         {6, 54, " 52 degrees.", kCyan}},
+        {"equipment",
+         {charKey('L'), charKey('5'), enter},
+         [](AnalysisRecord& r) { r.equipmentCount = 5; },
+         {21, 10, " L.   Number of office equipment ----------> 5 units", kLightGrey}},
+        {"client",
+         {charKey('J'), charKey('N'), charKey('1'), charKey('Z'), charKey('o'), enter,
+          charKey('Y')},
+         [](AnalysisRecord& r) { r.clientName = "Zo"; },
+         {18, 55, "Zo ", kLightGrey}},
+        {"door type",
+         {enter, charKey('G'), charKey('C')},
+         [](AnalysisRecord& r) {
+             r.doorType = "C";
+             r.doorText = "Metal, fiber core, no storm.";
+             r.doorHeatFactor = 0.843F;
+             r.doorCoolFactor = 0.509F;
+         },
+         {18, 33, "Metal, fiber core, no storm.", kLightGrey}},
+        {"floor type and construction",
+         {enter, charKey('C'), charKey('D'), charKey('B')},
+         [](AnalysisRecord& r) {
+             r.floorType = "D";
+             r.floorHeatFactor = 0.41F;
+             r.floorCoolFactor = 0;
+         },
+         {10, 32, " .41 ", kCyan}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.keyWaits.clear();
+        AnalysisRecord record = sampleOffice();
+        AnalysisRecord expected = sampleOffice();
+        c.change(expected);
+        expected = withLoads(expected);
+        press(c.keys);
+        press({keys::kEscape});
+        if (c.keys.front() == enter) press({keys::kEscape});  // back to the first page first
+        EXPECT_TRUE(runMenu(record));
+        const std::size_t redrawn =
+            c.keys.front() == enter ? host.keyWaits.size() - 2 : host.keyWaits.size() - 1;
+        expectShown(host.keyWaits[redrawn], {c.shownAfter});
+        // A correction made on the second page is kept after Esc back to the first.
+        EXPECT_EQ(record.heatingLoad, expected.heatingLoad);
+        EXPECT_EQ(record.coolingLoad, expected.coolingLoad);
+        EXPECT_EQ(record.doorType, expected.doorType);
+        EXPECT_EQ(record.floorType, expected.floorType);
+        EXPECT_EQ(record.floorHeatFactor, expected.floorHeatFactor);
+        EXPECT_EQ(record.clientName, expected.clientName);
+    }
+}
+
+// --- leaving ---------------------------------------------------------------------------------
+
+TEST_F(ViewEditMenuTest, EscAndEnterMoveBetweenThePagesAndSayWhichWayTheMenuWasLeft) {
+    struct Case {
+        const char* name;
+        Keys keys;
+        bool goBack;
+        Strings screens;
+    };
+    const Key esc = keys::kEscape;
+    const Key enter = keys::kEnter;
+    for (const Case& c : {
+             Case{"back", {esc}, true, {"edmenu1"}},
+             Case{"forward", {enter, enter}, false, {"edmenu1", "edmenu2"}},
+             Case{"round",
+                  {enter, esc, enter, enter},
+                  false,
+                  {"edmenu1", "edmenu2", "edmenu1", "edmenu2"}},
+             Case{"there and back", {enter, esc, esc}, true, {"edmenu1", "edmenu2", "edmenu1"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        host.keyWaits.clear();
+        AnalysisRecord record = sampleOffice();
+        press(c.keys);
+        EXPECT_EQ(runMenu(record, !c.goBack), c.goBack);
+        EXPECT_EQ(screensWaitedOn(), c.screens);
+    }
+}
+
+TEST_F(ViewEditMenuTest, LeavingForwardClearsGoBackAfterAFloorScreenLeftItSet) {
+    // A floor over a conditioned area has no construction screen, which leaves goBack as the
+    // type screen left it.
+    for (const char* type : {"A", "F"}) {
+        SCOPED_TRACE(type);
+        host.keyWaits.clear();
+        AnalysisRecord record = sampleOffice();
+        record.floorType = type;
+        press({keys::kEnter, charKey('C'), keys::kEscape, keys::kEnter});
+        EXPECT_FALSE(runMenu(record, true));
+        EXPECT_EQ(screensWaitedOn(), Strings({"edmenu1", "edmenu2", "floortype", "edmenu2"}));
+        EXPECT_EQ(record.floorType, type);
+    }
+}
+
+}  // namespace
+}  // namespace zem::calc
