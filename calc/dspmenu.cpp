@@ -109,7 +109,7 @@ constexpr std::array<MenuItem, 13> kFirstPageItems{{
          correctClientDetails(r.clientName, r.clientStreet, r.clientCity, r.clientStateZip);
      }},
     {'K', [](AnalysisRecord& r, bool& goBack) { enterAnalysisDate(r.analysisDate, goBack); }},
-    // Equipment and lights: only offered for a commercial building.
+    // Equipment and lights: not offered for a residential building.
     {'L', [](AnalysisRecord& r, bool& goBack) { enterEquipmentCount(r.equipmentCount, goBack); }},
     {'M', [](AnalysisRecord& r, bool& goBack) { enterLightCount(r.lightCount, goBack); }},
 }};
