@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/host/keys.h"
 #include "console/host/text_screen.h"
@@ -89,6 +90,45 @@ private:
     int nextId_ = 1;
 };
 
+// What a survey of the display adapters finds, as the PC's probes would answer it. The default
+// is a plain monochrome adapter, on which no title picture can be shown.
+struct AdapterReport {
+    // Bits 4-5 of the equipment byte: the initial display (3 = 80 x 25 monochrome).
+    int equipmentDisplay = 3;
+    // Active display code of the read-display-combination call; -1 when the call is missing.
+    int displayCombination = -1;
+    // The EGA-class BIOS information call, when such a BIOS answers it.
+    bool egaBios = false;
+    bool egaMonochrome = false;
+    int egaMemoryCode = 0;   // memory in 64 KB steps, less one
+    int egaRowsLessOne = 0;  // text rows less one
+    // Memory tests (write 55AAh, read it back) at B000:0FA0 and B800:0FA0.
+    bool monoMemory = true;
+    bool colourMemory = false;
+    // Bit 7 of the monochrome status port changes (a retrace that a Hercules card shows), and
+    // the memory test at B000:7FFE then succeeds (after enabling its graphics page if need be).
+    bool herculesRetrace = false;
+    bool herculesMemory = false;
+    // What the video BIOS reports as the current mode and number of columns.
+    int videoMode = 7;
+    int columns = 80;
+};
+
+// A graphics screen of one bit per pixel: a set bit shows white, a clear bit black.
+struct MonoPicture {
+    int width = 0;   // pixels
+    int height = 0;  // pixel rows
+    // width / 8 bytes for each pixel row, top row first, the leftmost pixel in the high bit.
+    std::vector<std::uint8_t> bits;
+
+    [[nodiscard]] int bytesPerRow() const { return width / 8; }
+    [[nodiscard]] bool pixel(int x, int y) const {
+        return (bits[static_cast<std::size_t>(y * bytesPerRow() + x / 8)] & (0x80 >> (x % 8))) !=
+               0;
+    }
+    bool operator==(const MonoPicture&) const = default;
+};
+
 // Console state of the running program (current colours and the scrolling region), kept here
 // because it belongs to the one console the program drives.
 struct ConsoleState {
@@ -115,6 +155,13 @@ public:
     virtual int startProgram(const std::string& fileName);
     // Gives the terminal back before this process is replaced by another program.
     virtual void prepareForProgramStart() {}
+
+    // The display adapters: what a survey finds, and the graphics screen. showPicture puts the
+    // screen in a graphics mode showing the picture until endPicture() brings the text screen
+    // back. A host without pictures does nothing.
+    [[nodiscard]] virtual AdapterReport displayAdapters() const { return {}; }
+    virtual void showPicture(const MonoPicture& /*picture*/) {}
+    virtual void endPicture() {}
 
     ConsoleState console;
 };

@@ -54,6 +54,16 @@ void TestHost::waitForTick() {
     ticker_.runCallbacks();
 }
 
+void TestHost::showPicture(const MonoPicture& picture) {
+    picturesShown.push_back({picture, clock_.elapsed(), -1});
+}
+
+void TestHost::endPicture() {
+    if (!picturesShown.empty() && picturesShown.back().endedAtSeconds < 0) {
+        picturesShown.back().endedAtSeconds = clock_.elapsed();
+    }
+}
+
 Key TestHost::waitForKey() {
     keyWaits.push_back(snapshot());
     for (;;) {

@@ -72,6 +72,13 @@ private:
     double headSince_ = -1;  // when the program first looked for the head key; -1: not yet
 };
 
+// A picture the program showed, with the virtual times at which it came and went.
+struct PictureShown {
+    MonoPicture picture;
+    double shownAtSeconds = 0;
+    double endedAtSeconds = -1;  // -1 while it is still showing
+};
+
 // The screen as it stood when the program began to wait for a key.
 struct ScreenSnapshot {
     std::array<Cell, kScreenCells> cells{};
@@ -101,6 +108,13 @@ public:
     // directory; otherwise returns 53 (file not found).
     int startProgram(const std::string& fileName) override;
     std::vector<std::string> programsStarted;
+
+    // The display adapters the survey finds (a test sets them), and the pictures shown.
+    [[nodiscard]] AdapterReport displayAdapters() const override { return adapters; }
+    void showPicture(const MonoPicture& picture) override;
+    void endPicture() override;
+    AdapterReport adapters;
+    std::vector<PictureShown> picturesShown;
 
     // The scripted user.
     TestHost& press(Key key, double afterSeconds = 0);
