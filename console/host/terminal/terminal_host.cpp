@@ -27,6 +27,7 @@
 #include "console/host/terminal/curses_display.h"
 #include "console/host/terminal/curses_wide.h"
 #include "console/host/terminal/key_decoder.h"
+#include "console/host/terminal/picture_view.h"
 #include "console/host/terminal/signals.h"
 #include "console/host/terminal/system_clock.h"
 #include "console/host/terminal/tick_schedule.h"
@@ -51,10 +52,13 @@ constexpr auto kTickPeriod =
 }
 
 // The box and block characters need UTF-8. A user without a locale setting gets the plain
-// UTF-8 character set rather than question marks.
-void setUtf8Locale() {
+// UTF-8 character set rather than question marks. Returns whether the user's own locale was
+// UTF-8 already.
+bool setUtf8Locale() {
     std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    return false;
 }
 
 // Appends a terminfo string without its padding marks ("$<5>"), which only curses interprets.
@@ -114,6 +118,8 @@ struct TerminalHost::Impl {
     SCREEN* curses = nullptr;
     termios savedModes{};
     ScreenChanges changes;  // the terminal thread's copy of the screen
+    PictureSupport pictureSupport;
+    std::unique_ptr<PictureView> picture;  // the graphics screen, over the text screen
     std::thread thread;
     std::atomic<bool> stopping{false};
 
@@ -142,7 +148,8 @@ struct TerminalHost::Impl {
 };
 
 void TerminalHost::Impl::takeOver() {
-    setUtf8Locale();
+    pictureSupport = pictureSupportFor(setUtf8Locale(), std::getenv("TERM"));
+    picture = std::make_unique<PictureView>(pictureSupport.glyphs);
     tcgetattr(STDIN_FILENO, &savedModes);
     // Before curses starts, so that curses leaves these signals to us.
     routeSignals(wake.writeFd());
@@ -235,6 +242,15 @@ void TerminalHost::Impl::tick() {
 }
 
 void TerminalHost::Impl::flush() {
+    switch (picture->draw(LINES, COLS, display.colourMode())) {
+        case PictureView::Frame::kPicture:
+            return;
+        case PictureView::Frame::kPictureEnded:
+            if (display.resize(LINES, COLS)) screen.markAllDirty();
+            break;
+        case PictureView::Frame::kText:
+            break;
+    }
     if (screen.takeChanges(changes)) display.draw(changes);
 }
 
@@ -258,10 +274,9 @@ void TerminalHost::Impl::readKeys() {
 
 void TerminalHost::Impl::resized() {
     const auto [rows, cols] = terminalSize();
-    if (display.resize(rows, cols)) {
-        screen.markAllDirty();
-        flush();
-    }
+    picture->invalidate();
+    if (display.resize(rows, cols)) screen.markAllDirty();
+    flush();
 }
 
 void TerminalHost::Impl::suspend() {
@@ -381,6 +396,20 @@ Key TerminalHost::waitForKey() {
         impl_->waitChanged.wait(lock,
                                 [&] { return impl_->keyCount != keysSeen || impl_->threadEnded; });
     }
+}
+
+AdapterReport TerminalHost::displayAdapters() const {
+    return adapterReportFor(impl_->pictureSupport);
+}
+
+void TerminalHost::showPicture(const MonoPicture& picture) {
+    impl_->picture->show(picture);
+    impl_->wake.post(kWakeDraw);
+}
+
+void TerminalHost::endPicture() {
+    impl_->picture->end();
+    impl_->wake.post(kWakeDraw);
 }
 
 void TerminalHost::restoreTerminal() {

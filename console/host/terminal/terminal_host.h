@@ -24,6 +24,9 @@ public:
     Ticker& ticker() override;
     void waitForTick() override;
     Key waitForKey() override;
+    [[nodiscard]] AdapterReport displayAdapters() const override;
+    void showPicture(const MonoPicture& picture) override;
+    void endPicture() override;
 
     // Gives the terminal back now (before exec or exit); safe to call more than once.
     void restoreTerminal();
