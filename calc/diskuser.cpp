@@ -1,0 +1,194 @@
+// DISKUSER: the save and load dialogue of the analysis program, the listing of the data files
+// on disk, and the overwrite check along the PATH.
+#include "calc/diskuser.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "calc/data_file.h"
+#include "calc/error_handler.h"
+#include "console/keyboard_ops.h"
+#include "console/line_editor.h"
+#include "console/number_text.h"
+#include "console/shared_ops.h"
+#include "console/text_output.h"
+#include "console/tones.h"
+
+namespace zem::calc {
+namespace {
+
+using namespace console;
+
+constexpr std::string_view kExtension = ".zem";
+constexpr std::string_view kListPattern = "*.zem";
+constexpr int kEntryNameWidth = 8;
+constexpr int kEntryExtensionWidth = 4;  // the dot and three characters
+constexpr int kEntriesPerLine = 4;       // entries of 18 characters in 80 columns
+constexpr int kListingRow = 5;
+constexpr int kPromptRuleRow = 20;
+
+// How the dialogue goes on after the name has been dealt with.
+enum class Next { kDone, kStartAgain };
+
+std::string doubleRule() {
+    return std::string(80, static_cast<char>(0xCD));
+}
+
+// A listing entry: the name padded to 8, the dot and extension in 4, then "<DIR> " or blanks.
+std::string entryText(const host::DosDirectoryEntry& entry) {
+    std::string text = entry.name;
+    text.resize(kEntryNameWidth, ' ');
+    std::string extension = "." + entry.extension;
+    extension.resize(kEntryExtensionWidth, ' ');
+    text += extension;
+    text += entry.directory ? "<DIR> " : "      ";
+    return text;
+}
+
+// From row 5: the current drive and directory, the data files four to a line, and the free
+// space. A directory that cannot be read shows no entries; the trouble, if it matters, comes up
+// when the file itself is opened.
+void listDataFiles(const host::DosFiles& files) {
+    locate(kListingRow, 1);
+    print(files.currentDirectoryName());
+    endLine();
+    std::vector<host::DosDirectoryEntry> entries;
+    if (files.list(kListPattern, entries) != host::kDosOk) entries.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        print(entryText(entries[i]));
+        if ((i + 1) % kEntriesPerLine == 0 || i + 1 == entries.size()) endLine();
+    }
+    std::uint64_t freeBytes = 0;
+    if (files.freeBytes("", freeBytes) == host::kDosOk) {
+        print(formatNumber(static_cast<float>(freeBytes)));
+        print("Bytes free");
+        endLine();
+    }
+}
+
+// A trouble of the dialogue's own, shown as the disk errors are: yellow on black on row 23, the
+// warble, then a key in light cyan on black.
+void showDialogueMessage(int col, std::string_view message) {
+    setColours(kYellow, kBlack);
+    printAt(23, col, message);
+    playWarble();
+    setColours(kLightCyan, kBlack);
+    pressAnyKey();
+}
+
+void showBadDataFile() {
+    showDialogueMessage(10, " <<<< BAD DATA FILE >>>> Check file name and reenter name. ");
+}
+
+void showAccessDenied() {
+    showDialogueMessage(10, " <<<< ACCESS DENIED >>>> Check file name and reenter name. ");
+}
+
+// Steps 1 to 6: the screen with its listing and the name typed at (22, 37).
+std::string askForName(bool saving, const host::DosFiles& files) {
+    setNormalColours();
+    setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
+    clearTextArea();
+    printAt(1, 1, doubleRule());
+    showTitleBar();
+    printAt(3, 16, "These are the ZEM data files on disk at this time.");
+    printAt(4, 1, doubleRule());
+    listDataFiles(files);
+    printAt(kPromptRuleRow, 1, doubleRule());
+    printAt(21, 18,
+            saving ? "Enter file to write to or press [ENTER] to return."
+                   : "Enter file to read or press [ENTER] to return.");
+    setColours(kLightCyan + kBlinking, kBlack);
+    printAt(kPromptRuleRow, 17, " Do Not enter the .ZEM extension for the file! ");
+    setNormalColours();
+    playBlip();
+    printAt(22, 35, " ");
+    print(" ");
+    return readInputItem();
+}
+
+// The question about an existing file: true to save over it, false to abort.
+bool confirmOverwrite() {
+    playWarble();
+    setColours(kLightRed, kBlack);
+    printAt(23, 2, " << FILE ALREADY EXISTS >> Press <C> to continue save or <A> to Abort save. ");
+    for (;;) {
+        const host::Key key = waitKey();
+        if (key.code == 'C' || key.code == 'c') return true;
+        if (key.code == 'A' || key.code == 'a') return false;
+    }
+}
+
+Next save(const std::string& fileName, const AnalysisRecord& record, host::DosFiles& files) {
+    if (findFileOnPath(files, fileName) && !confirmOverwrite()) return Next::kStartAgain;
+    const int error = files.replaceFile(fileName, dataFileLine(record));
+    if (error == host::kDosPermissionDenied) {
+        showAccessDenied();
+        return Next::kStartAgain;
+    }
+    if (error != host::kDosOk) raiseError(error);
+    return Next::kDone;
+}
+
+Next load(const std::string& fileName, AnalysisRecord& record, const host::DosFiles& files) {
+    std::string contents;
+    const int error = files.readFile(fileName, kDataFileMaxBytes + 1, contents);
+    if (error == host::kDosPermissionDenied) {
+        showAccessDenied();
+        return Next::kStartAgain;
+    }
+    if (error != host::kDosOk) raiseError(error);
+    if (contents.size() > kDataFileMaxBytes || !readDataFileLine(contents, record)) {
+        showBadDataFile();
+        return Next::kStartAgain;
+    }
+    return Next::kDone;
+}
+
+}  // namespace
+
+bool findFileOnPath(const host::DosFiles& files, std::string_view fileName) {
+    if (fileName.empty()) return false;
+    if (files.lookUp(fileName) == host::kDosOk) return true;
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    // Host directories separated by ':'; an empty one is the current directory, already seen.
+    const std::string_view directories = path;
+    std::size_t start = 0;
+    while (start <= directories.size()) {
+        std::size_t end = directories.find(':', start);
+        if (end == std::string_view::npos) end = directories.size();
+        const std::string directory(directories.substr(start, end - start));
+        if (!directory.empty() && files.lookUpIn(directory, fileName) == host::kDosOk) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+void dataFileDialogue(char mode, std::string& dataFileName, AnalysisRecord& record) {
+    host::DosFiles files;
+    dataFileDialogue(mode, dataFileName, record, files);
+}
+
+void dataFileDialogue(char mode, std::string& dataFileName, AnalysisRecord& record,
+                      host::DosFiles& files) {
+    const bool saving = mode == 'S' || mode == 's';
+    for (;;) {
+        dataFileName = askForName(saving, files);
+        if (dataFileName.empty()) return;
+        if (dataFileName.size() > kDataFileNameLength) {
+            playWarble();
+            setColours(kRed, kBlack);
+            printAt(23, 5, "  File name must be eight characters or less, please re-enter name.  ");
+            pressAnyKey();
+            continue;
+        }
+        const std::string fileName = dataFileName + std::string(kExtension);
+        const Next next = saving ? save(fileName, record, files) : load(fileName, record, files);
+        if (next == Next::kDone) return;
+    }
+}
+
+}  // namespace zem::calc

@@ -1,0 +1,298 @@
+// The data-file dialogue as a user meets it: the listing, the name entry and its length rule,
+// the overwrite question, loading and saving, and the failures that start it again.
+#include "calc/diskuser.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/data_file.h"
+#include "calc/error_handler.h"
+#include "console/host/test_host.h"
+#include "console/shared_ops.h"
+#include "console/text_output.h"
+
+namespace zem::calc {
+namespace {
+
+namespace fs = std::filesystem;
+using host::ScreenSnapshot;
+using namespace console;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "zemdlg-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+    [[nodiscard]] std::string str() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+void writeHostFile(const fs::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string readHostFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+// A record with something in every saved field, as after an analysis.
+AnalysisRecord sampleRecord() {
+    AnalysisRecord r;
+    r.analysisType = "R";
+    r.analysisDate = "12-12-2026";
+    r.companyName = "Hollis Air";
+    r.summerOutsideTemp = 95;
+    r.perimeter = 160;
+    r.heatingLoad = 59437.66F;
+    r.floorType = "B";
+    r.ceilingInsulationText = "R-19. ";
+    return r;
+}
+
+// A disk that fills up halfway through the first write.
+class FullDisk : public host::DosFiles {
+public:
+    using DosFiles::DosFiles;
+
+protected:
+    ssize_t writeSome(int fd, const void* data, std::size_t size) override {
+        if (!wrote_) {
+            wrote_ = true;
+            return DosFiles::writeSome(fd, data, size / 2);
+        }
+        errno = ENOSPC;
+        return -1;
+    }
+
+private:
+    bool wrote_ = false;
+};
+
+class DataFileDialogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        disarmErrorHandler();
+        setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
+        setNormalColours();
+        if (const char* path = std::getenv("PATH")) savedPath_ = path;
+        ::setenv("PATH", "", 1);
+    }
+    void TearDown() override {
+        disarmErrorHandler();
+        if (savedPath_) {
+            ::setenv("PATH", savedPath_->c_str(), 1);
+        } else {
+            ::unsetenv("PATH");
+        }
+    }
+
+    // Runs the dialogue as the main flow does, through the error handler.
+    void run(char mode, host::DosFiles& device) {
+        armErrorHandler();
+        runStep([&] { dataFileDialogue(mode, name, record, device); });
+    }
+    void run(char mode) { run(mode, files); }
+
+    // The screens at which the user was asked for a name (the cursor on row 22).
+    [[nodiscard]] std::vector<ScreenSnapshot> namePrompts() const {
+        std::vector<ScreenSnapshot> prompts;
+        for (const ScreenSnapshot& shot : host.keyWaits) {
+            if (shot.cursor.row == 22 && shot.cursor.col == 37) prompts.push_back(shot);
+        }
+        return prompts;
+    }
+    // The screens on which a message was left on row 23 waiting for a key.
+    [[nodiscard]] std::vector<ScreenSnapshot> messages() const {
+        std::vector<ScreenSnapshot> shown;
+        for (const ScreenSnapshot& shot : host.keyWaits) {
+            if (shot.text(24, 26, 30) == " Press any key to continue... ") shown.push_back(shot);
+        }
+        return shown;
+    }
+
+    host::TestHost host;
+    host::HostScope scope{host};
+    TempDir dir;
+    host::DosFiles files{dir.str()};
+    std::string name = "previous";
+    AnalysisRecord record;
+    std::optional<std::string> savedPath_;
+};
+
+TEST_F(DataFileDialogue, ScreenLayoutAndAnEmptyNameReturnsAtOnce) {
+    for (const char* file : {"diagnos.zem", "b.zem", "c.zem", "d.zem", "e.zem"}) {
+        writeHostFile(dir.path() / file, "x");
+    }
+    fs::create_directory(dir.path() / "a.zem");
+    writeHostFile(dir.path() / "other.txt", "x");
+    host.type("\r");
+    const std::string before = dataFileLine(record);
+    run('l');
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(dataFileLine(record), before);
+
+    const std::vector<ScreenSnapshot> prompts = namePrompts();
+    ASSERT_EQ(prompts.size(), 1U);
+    const ScreenSnapshot& screen = prompts.front();
+    const std::string rule(80, static_cast<char>(0xCD));
+    EXPECT_EQ(screen.text(1, 1, 22), rule.substr(0, 22));
+    EXPECT_EQ(screen.text(1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(screen.text(3, 16, 50), "These are the ZEM data files on disk at this time.");
+    EXPECT_EQ(screen.row(4), rule);
+    EXPECT_EQ(screen.text(5, 1, 3), "C:\\");
+    // Entries of 18 characters, four to a line, then the free space.
+    EXPECT_EQ(screen.row(6),
+              "A       .ZEM<DIR> B       .ZEM      C       .ZEM      D       .ZEM"
+              "              ");
+    EXPECT_EQ(screen.row(7).substr(0, 36), "DIAGNOS .ZEM      E       .ZEM      ");
+    const std::string freeLine = screen.row(8);
+    EXPECT_EQ(freeLine[0], ' ');
+    EXPECT_NE(freeLine.find(" Bytes free"), std::string::npos) << freeLine;
+    EXPECT_EQ(screen.text(20, 1, 16), rule.substr(0, 16));
+    EXPECT_EQ(screen.text(20, 17, 47), " Do Not enter the .ZEM extension for the file! ");
+    EXPECT_EQ(screen.cell(20, 17).attribute, attributeFor(kLightCyan + kBlinking, kBlack));
+    EXPECT_EQ(screen.text(21, 18, 46), "Enter file to read or press [ENTER] to return.");
+    EXPECT_EQ(screen.cell(21, 18).attribute, attributeFor(kLightGrey, kBlack));
+}
+
+TEST_F(DataFileDialogue, EmptyDirectoryListsNothingButTheDriveAndFreeSpace) {
+    host.type("\r");
+    run('s');
+    const std::vector<ScreenSnapshot> prompts = namePrompts();
+    ASSERT_EQ(prompts.size(), 1U);
+    const ScreenSnapshot& screen = prompts.front();
+    EXPECT_EQ(screen.text(5, 1, 3), "C:\\");
+    EXPECT_EQ(screen.text(6, 1, 1), " ");
+    EXPECT_NE(screen.row(6).find(" Bytes free"), std::string::npos) << screen.row(6);
+    EXPECT_EQ(screen.text(21, 18, 50), "Enter file to write to or press [ENTER] to return.");
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST_F(DataFileDialogue, LoadsAFileNamedInAnyCase) {
+    writeHostFile(dir.path() / "diagnos.zem", dataFileLine(sampleRecord()));
+    record.windowText = "kept";
+    host.type("DiAgNoS\r");
+    run('l');
+    EXPECT_EQ(name, "DiAgNoS");
+    EXPECT_EQ(dataFileLine(record), dataFileLine(sampleRecord()));
+    EXPECT_EQ(record.windowText, "kept");
+}
+
+TEST_F(DataFileDialogue, NameLengthRule) {
+    // Nine characters: the message in red on row 23 and a fresh dialogue; eight are taken.
+    host.type("ABCDEFGHI\r").type(" ").type("ABCDEFGH\r");
+    record = sampleRecord();
+    run('S');
+    EXPECT_EQ(name, "ABCDEFGH");
+    EXPECT_EQ(readHostFile(dir.path() / "abcdefgh.zem"), dataFileLine(sampleRecord()));
+    ASSERT_EQ(messages().size(), 1U);
+    const std::string message =
+        "  File name must be eight characters or less, please re-enter name.  ";
+    EXPECT_EQ(messages().front().text(23, 5, static_cast<int>(message.size())), message);
+    EXPECT_EQ(messages().front().cell(23, 5).attribute, attributeFor(kRed, kBlack));
+    EXPECT_EQ(namePrompts().size(), 2U);
+}
+
+TEST_F(DataFileDialogue, MissingFileReportsFileNotFoundAndStartsAgain) {
+    host.type("NOSUCH\r").type(" ").type("\r");
+    record = sampleRecord();
+    run('l');
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(dataFileLine(record), dataFileLine(sampleRecord()));
+    ASSERT_EQ(messages().size(), 1U);
+    EXPECT_NE(messages().front().row(23).find("<<<< FILE NOT FOUND >>>>"), std::string::npos);
+    EXPECT_EQ(namePrompts().size(), 2U);
+}
+
+TEST_F(DataFileDialogue, DamagedFileIsReportedAndTheRecordStaysAsItWas) {
+    std::string line = dataFileLine(sampleRecord());
+    line.resize(line.rfind(','));  // one field short
+    writeHostFile(dir.path() / "broken.zem", line + "\r\n");
+    fs::create_directory(dir.path() / "folder.zem");
+    record = sampleRecord();
+    record.companyName = "in memory";
+    const std::string before = dataFileLine(record);
+    host.type("broken\r").type(" ").type("folder\r").type(" ").type("\r");
+    run('l');
+    EXPECT_EQ(dataFileLine(record), before);
+    const std::vector<ScreenSnapshot> shown = messages();
+    ASSERT_EQ(shown.size(), 2U);
+    const std::string badData = " <<<< BAD DATA FILE >>>> Check file name and reenter name. ";
+    EXPECT_EQ(shown[0].text(23, 10, static_cast<int>(badData.size())), badData);
+    EXPECT_EQ(shown[0].cell(23, 10).attribute, attributeFor(kYellow, kBlack));
+    EXPECT_EQ(shown[0].cell(24, 27).attribute, attributeFor(kLightCyan, kBlack));
+    const std::string denied = " <<<< ACCESS DENIED >>>> Check file name and reenter name. ";
+    EXPECT_EQ(shown[1].text(23, 10, static_cast<int>(denied.size())), denied);
+    EXPECT_EQ(namePrompts().size(), 3U);
+    EXPECT_EQ(lastErrorNumber(), 0);  // the dialogue dealt with both itself
+}
+
+TEST_F(DataFileDialogue, OverwriteQuestionWaitsForCOrA) {
+    writeHostFile(dir.path() / "DIAGNOS.ZEM", "old");
+    record = sampleRecord();
+    // Abort: nothing is written and the dialogue starts again.
+    host.type("diagnos\r").press(host::keys::kEscape).type("\rxa").type("\r");
+    run('s');
+    EXPECT_EQ(readHostFile(dir.path() / "DIAGNOS.ZEM"), "old");
+    EXPECT_EQ(namePrompts().size(), 2U);
+    std::size_t questions = 0;
+    for (const ScreenSnapshot& shot : host.keyWaits) {
+        if (shot.text(23, 2, 27) == " << FILE ALREADY EXISTS >> ") ++questions;
+    }
+    EXPECT_EQ(questions, 4U);  // Esc, Enter and x changed nothing
+
+    // Continue: the file is replaced, in the case it had.
+    host.keyWaits.clear();
+    host.type("Diagnos\r").type("c");
+    run('s');
+    EXPECT_EQ(readHostFile(dir.path() / "DIAGNOS.ZEM"), dataFileLine(sampleRecord()));
+    EXPECT_FALSE(fs::exists(dir.path() / "diagnos.zem"));
+}
+
+TEST_F(DataFileDialogue, AFileFoundOnlyOnThePathIsAskedAboutToo) {
+    TempDir elsewhere;
+    writeHostFile(elsewhere.path() / "Jones.zem", "elsewhere");
+    ::setenv("PATH", ("/no/such/dir::" + elsewhere.str()).c_str(), 1);
+    record = sampleRecord();
+    host.type("JONES\r").type("C");
+    run('s');
+    EXPECT_EQ(host.keyWaits.back().text(23, 2, 27), " << FILE ALREADY EXISTS >> ");
+    EXPECT_EQ(readHostFile(dir.path() / "jones.zem"), dataFileLine(sampleRecord()));
+    EXPECT_EQ(readHostFile(elsewhere.path() / "Jones.zem"), "elsewhere");
+}
+
+TEST_F(DataFileDialogue, AFailedSaveKeepsTheOldFileAndStartsAgain) {
+    writeHostFile(dir.path() / "diagnos.zem", "old contents");
+    FullDisk full(dir.str());
+    record = sampleRecord();
+    host.type("DIAGNOS\r").type("C").type(" ").type("\r");
+    run('s', full);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    ASSERT_EQ(messages().size(), 1U);
+    EXPECT_NE(messages().front().row(23).find("<<<< DISK FULL >>>>"), std::string::npos);
+    EXPECT_EQ(lastErrorNumber(), kErrorDiskFull);
+}
+
+}  // namespace
+}  // namespace zem::calc
