@@ -1,0 +1,297 @@
+// The launcher's file services: result codes for missing files, paths and drives, short reads
+// and writes, the picture header, date and time stamps across 2000, directories and drives.
+#include "menu/file_services.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zem::menu {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "zemfs-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+class EnvVar {
+public:
+    EnvVar(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvVar() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    EnvVar(const EnvVar&) = delete;
+    EnvVar& operator=(const EnvVar&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+void writeHostFile(const fs::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string readHostFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Last-write time of a host file as local calendar fields.
+std::tm modified(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    std::tm local{};
+    localtime_r(&status.st_mtime, &local);
+    return local;
+}
+
+void setModified(const fs::path& path, int year, int month, int day, int h, int m, int s) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = h;
+    local.tm_min = m;
+    local.tm_sec = s;
+    local.tm_isdst = -1;
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::mktime(&local), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+class FileServicesTest : public ::testing::Test {
+protected:
+    TempDir current;
+    TempDir driveB;
+    EnvVar mapB{"ZEM_DRIVE_B", driveB.path().string()};
+    EnvVar unmapQ{"ZEM_DRIVE_Q", ""};
+    FileServices files{current.path().string()};
+};
+
+TEST_F(FileServicesTest, FailuresGiveTheirResultCodes) {
+    fs::create_directory(current.path() / "sub");
+    struct Case {
+        const char* name;
+        int result;
+    };
+    for (const Case& c : {
+             Case{"missing.txt", kFileNotFoundResult},
+             Case{"SUB\\missing.txt", kFileNotFoundResult},
+             Case{"nodir\\file.txt", kPathNotFoundResult},
+             Case{"B:\\nodir\\file.txt", kPathNotFoundResult},
+             Case{"Q:file.txt", kCriticalDriveNotReady},
+             Case{"sub", kAccessDeniedResult},
+         }) {
+        FileHandle handle = 0;
+        EXPECT_EQ(files.openFile(c.name, kAccessRead, handle), c.result) << c.name;
+    }
+    FileHandle handle = 0;
+    EXPECT_EQ(files.createFile("nodir\\new.txt", 0, handle), kPathNotFoundResult);
+    EXPECT_EQ(files.createFile("Q:new.txt", 0, handle), kCriticalDriveNotReady);
+    EXPECT_EQ(files.closeFile(99), kInvalidHandleResult);
+    std::vector<std::uint8_t> memory(4);
+    std::size_t count = 4;
+    EXPECT_EQ(files.readBlock(5, 0, memory, count), kInvalidHandleResult);
+    EXPECT_EQ(count, 0U);
+}
+
+TEST_F(FileServicesTest, ReadsComeShortAtTheEndAndNeverPastTheMemory) {
+    writeHostFile(current.path() / "ten.dat", "0123456789");
+    FileHandle handle = 0;
+    ASSERT_EQ(files.openFile("TEN.DAT", kAccessRead, handle), kFileOk);
+    std::vector<std::uint8_t> memory(6, '.');
+    std::vector<std::size_t> counts;
+    for (int i = 0; i < 3; ++i) {
+        std::size_t count = 6;
+        ASSERT_EQ(files.readBlock(handle, 0, memory, count), kFileOk);
+        counts.push_back(count);
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{6, 4, 0}));
+
+    std::size_t count = 3;
+    ASSERT_EQ(files.readBlock(handle, 2, memory, count), kFileOk);  // seek to byte 2 first
+    EXPECT_EQ(std::string(memory.begin(), memory.begin() + 3), "234");
+
+    count = 7;  // one more than the memory holds
+    EXPECT_EQ(files.readBlock(handle, 0, memory, count), kInvalidMemoryBlockResult);
+    EXPECT_EQ(count, 0U);
+    EXPECT_EQ(files.closeFile(handle), kFileOk);
+    EXPECT_EQ(files.closeFile(handle), kInvalidHandleResult);
+}
+
+TEST_F(FileServicesTest, PictureReadSkipsTheSevenByteHeader) {
+    writeHostFile(current.path() / "pic.ttl",
+                  std::string("\xFD\x00\xA0\x00\x00\x03\x00", 7) + "abc");
+    FileHandle handle = 0;
+    ASSERT_EQ(files.openFile("pic.ttl", kAccessRead, handle), kFileOk);
+    std::vector<std::uint8_t> memory(16);
+    std::size_t count = memory.size();
+    ASSERT_EQ(files.readPictureBlock(handle, 0, memory, count), kFileOk);
+    EXPECT_EQ(std::string(memory.begin(), memory.begin() + static_cast<long>(count)), "abc");
+    EXPECT_EQ(files.closeFile(handle), kFileOk);
+}
+
+TEST_F(FileServicesTest, CreateCutsAnExistingFileAndWritesGoToTheDrive) {
+    writeHostFile(driveB.path() / "old.txt", "a long old text");
+    FileHandle handle = 0;
+    ASSERT_EQ(files.createFile("B:OLD.TXT", 0, handle), kFileOk);
+    const std::string text = "new";
+    std::size_t count = text.size();
+    ASSERT_EQ(
+        files.writeBlock(handle, 0,
+                         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                         count),
+        kFileOk);
+    EXPECT_EQ(count, 3U);
+    ASSERT_EQ(files.closeFile(handle), kFileOk);
+    EXPECT_EQ(readHostFile(driveB.path() / "old.txt"), "new");
+}
+
+// A disk that takes only so many bytes more.
+class FillingDisk : public FileServices {
+public:
+    FillingDisk(std::string directory, std::size_t room)
+        : FileServices(std::move(directory)), room_(room) {}
+
+protected:
+    ssize_t hostWrite(int fd, const void* data, std::size_t size) override {
+        if (room_ == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const std::size_t taken = std::min(size, room_);
+        room_ -= taken;
+        return FileServices::hostWrite(fd, data, taken);
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST_F(FileServicesTest, AFullDiskTakesWhatFitsWithoutAnError) {
+    FillingDisk disk(current.path().string(), 5);
+    FileHandle handle = 0;
+    ASSERT_EQ(disk.createFile("full.dat", 0, handle), kFileOk);
+    const std::vector<std::uint8_t> data(8, 'x');
+    std::size_t count = data.size();
+    EXPECT_EQ(disk.writeBlock(handle, 0, data, count), kFileOk);
+    EXPECT_EQ(count, 5U);
+    count = data.size();
+    EXPECT_EQ(disk.writeBlock(handle, 0, data, count), kFileOk);
+    EXPECT_EQ(count, 0U);
+    EXPECT_EQ(disk.closeFile(handle), kFileOk);
+    EXPECT_EQ(fs::file_size(current.path() / "full.dat"), 5U);
+}
+
+TEST(StampTexts, FieldsAreDigitCodesWithTheYearFrom1900) {
+    const DosStamp stamp{2026, 12, 9, 7, 5, 58};
+    EXPECT_EQ(stampTimeText(stamp), "07:05:58");
+    EXPECT_EQ(stampDateText(stamp), "12/09/<6");  // 126: the tens character lies past '9'
+    EXPECT_EQ(parseStampTexts("07:05:58", "12/09/<6"), stamp);
+    EXPECT_EQ(stampDateText(DosStamp{1989, 1, 31}), "01/31/89");
+    EXPECT_EQ(parseStampTexts("07:05", "12/09/<6"), std::nullopt);
+    EXPECT_EQ(parseStampTexts("25:00:00", "12/09/<6"), std::nullopt);
+}
+
+TEST_F(FileServicesTest, AStampReadFromOneFileSetsTheSameOnAnother) {
+    struct Case {
+        int year, month, day, h, m, s;
+    };
+    for (const Case& c : {Case{1987, 3, 14, 15, 9, 26}, Case{2000, 1, 1, 0, 0, 0},
+                          Case{2031, 11, 30, 23, 59, 59}}) {
+        writeHostFile(current.path() / "src.dat", "s");
+        setModified(current.path() / "src.dat", c.year, c.month, c.day, c.h, c.m, c.s);
+        FileHandle source = 0;
+        FileHandle target = 0;
+        ASSERT_EQ(files.openFile("src.dat", kAccessRead, source), kFileOk);
+        ASSERT_EQ(files.createFile("B:dst.dat", 0, target), kFileOk);
+        std::string time = "00:00:00";
+        std::string date = "00/00/00";
+        ASSERT_EQ(files.getFileStamp(source, time, date), kFileOk);
+        const std::string month{static_cast<char>('0' + c.month / 10),
+                                static_cast<char>('0' + c.month % 10)};
+        EXPECT_EQ(date.substr(0, 2), month);
+        ASSERT_EQ(files.setFileStamp(target, time, date), kFileOk);
+        ASSERT_EQ(files.closeFile(source), kFileOk);
+        ASSERT_EQ(files.closeFile(target), kFileOk);
+
+        const std::tm copied = modified(driveB.path() / "dst.dat");
+        EXPECT_EQ(copied.tm_year + 1900, c.year);
+        EXPECT_EQ(copied.tm_mon + 1, c.month);
+        EXPECT_EQ(copied.tm_mday, c.day);
+        EXPECT_EQ(copied.tm_hour, c.h);
+        EXPECT_EQ(copied.tm_min, c.m);
+        EXPECT_EQ(copied.tm_sec, c.s & ~1) << "DOS keeps two-second units";
+    }
+}
+
+TEST_F(FileServicesTest, StampTextsShorterThanEightCharactersAreRefused) {
+    writeHostFile(current.path() / "a.dat", "a");
+    FileHandle handle = 0;
+    ASSERT_EQ(files.openFile("a.dat", kAccessReadWrite, handle), kFileOk);
+    std::string time = "00:00";
+    std::string date = "00/00/00";
+    EXPECT_EQ(files.getFileStamp(handle, time, date), kStampTextTooShort);
+    EXPECT_EQ(time, "00:00");
+    EXPECT_EQ(files.setFileStamp(handle, "12:00:00", "01/01"), kStampTextTooShort);
+    EXPECT_EQ(files.setFileStamp(handle, "12:00:00", "13/01/99"), kInvalidDataResult);
+    EXPECT_EQ(files.closeFile(handle), kFileOk);
+}
+
+TEST_F(FileServicesTest, DirectoriesAndTheCurrentDrive) {
+    EXPECT_EQ(files.makeDirectory(""), kFileOk);
+    EXPECT_EQ(files.makeDirectory("B:ZEM"), kFileOk);
+    EXPECT_TRUE(fs::is_directory(driveB.path() / "zem"));
+    EXPECT_EQ(files.makeDirectory("B:zem"), kAccessDeniedResult);  // it exists
+    EXPECT_EQ(files.makeDirectory("Q:ZEM"), kCriticalDriveNotReady);
+
+    writeHostFile(driveB.path() / "zem" / "onb.txt", "on b");
+    files.selectDrive("b:");
+    EXPECT_EQ(files.currentDrive(), 'B');
+    EXPECT_EQ(files.currentDriveNumber(), 2);
+    FileHandle handle = 0;
+    ASSERT_EQ(files.openFile("ZEM\\ONB.TXT", kAccessRead, handle), kFileOk);
+    EXPECT_EQ(files.closeFile(handle), kFileOk);
+
+    files.selectDrive("");
+    EXPECT_EQ(files.lastDriveSelection(), DriveSelection::kEmptyText);
+    files.selectDrive("7");
+    EXPECT_EQ(files.lastDriveSelection(), DriveSelection::kNotADrive);
+    EXPECT_EQ(files.currentDrive(), 'B');
+    files.selectDrive("C");
+    EXPECT_EQ(files.openFile("ZEM\\ONB.TXT", kAccessRead, handle), kPathNotFoundResult);
+}
+
+}  // namespace
+}  // namespace zem::menu
