@@ -12,7 +12,7 @@ namespace zem::calc {
 
 inline constexpr int kDataFileFieldCount = 48;
 // No file written from entered values comes near this; a longer one is no data file.
-inline constexpr std::size_t kDataFileMaxBytes = 64 * 1024;
+inline constexpr std::size_t kDataFileMaxBytes = std::size_t{64} * 1024;
 
 // The line for a record, CR LF included: text fields between double quotes (a double quote in
 // a text is written as an apostrophe so that the line stays readable), number fields in the
