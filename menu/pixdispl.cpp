@@ -1,17 +1,14 @@
 // PIXDISPL: the adapter survey, the title choice, the text wait screen and the picture loader.
 #include "menu/pixdispl.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <string_view>
 #include <vector>
 
 #include "console/keyboard_ops.h"
 #include "console/program_end.h"
 #include "console/text_output.h"
+#include "menu/file_services.h"
 
 namespace zem::menu {
 namespace {
@@ -32,20 +29,9 @@ constexpr int kEgaRows = 350;
 constexpr int kCgaRows = 200;
 constexpr std::size_t kCgaOddBank = 8192;  // byte offset of the odd pixel rows
 
-constexpr int kPictureHeaderBytes = 7;
 constexpr double kPictureHoldSeconds = 5;
 constexpr double kWaitScreenSeconds = 3;
 constexpr int kProgramFailedStatus = 1;
-
-// Result codes of the file services.
-constexpr int kDosRefusedBase = 256;
-constexpr int kDriveNotReady = 2;
-constexpr int kGeneralFailure = 12;
-constexpr int kDosFileNotFound = 2;
-constexpr int kDosPathNotFound = 3;
-constexpr int kDosTooManyOpenFiles = 4;
-constexpr int kDosAccessDenied = 5;
-constexpr int kDosInvalidHandle = 6;
 
 // The display memory a segment gives the program, in bytes: a load never writes beyond it.
 std::size_t displayMemoryBytes(std::uint16_t segment) {
@@ -59,67 +45,6 @@ std::size_t displayMemoryBytes(std::uint16_t segment) {
         default:
             return 0;
     }
-}
-
-int resultCodeFor(int hostErrno) {
-    switch (hostErrno) {
-        case ENOENT:
-            return kDosRefusedBase + kDosFileNotFound;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-            return kDosRefusedBase + kDosPathNotFound;
-        case EMFILE:
-        case ENFILE:
-            return kDosRefusedBase + kDosTooManyOpenFiles;
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-            return kDosRefusedBase + kDosAccessDenied;
-        case EBADF:
-            return kDosRefusedBase + kDosInvalidHandle;
-        case ENXIO:
-        case ENODEV:
-        case ENOMEDIUM:
-            return kDriveNotReady;
-        default:
-            return kGeneralFailure;
-    }
-}
-
-// The file services' open, picture read and close, on the host's files.
-int openForReading(const std::string& fileName, int& handle) {
-    handle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    return handle < 0 ? resultCodeFor(errno) : 0;
-}
-
-// Reads into buf until it is full or the file ends; count gets the bytes read.
-int readFully(int handle, std::uint8_t* buf, std::size_t size, std::size_t& count) {
-    count = 0;
-    while (count < size) {
-        const ssize_t got = ::read(handle, buf + count, size - count);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return resultCodeFor(errno);
-        if (got == 0) break;
-        count += static_cast<std::size_t>(got);
-    }
-    return 0;
-}
-
-// Skips the picture header, then reads at most memory.size() bytes; memory is cut to the bytes
-// read.
-int readPictureBlock(int handle, std::vector<std::uint8_t>& memory) {
-    std::uint8_t header[kPictureHeaderBytes];
-    std::size_t count = 0;
-    if (const int code = readFully(handle, header, sizeof header, count); code != 0) return code;
-    if (const int code = readFully(handle, memory.data(), memory.size(), count); code != 0) {
-        return code;
-    }
-    memory.resize(count);
-    return 0;
-}
-
-int closeFile(int handle) {
-    return ::close(handle) != 0 ? resultCodeFor(errno) : 0;
 }
 
 // A mode change clears the screen and homes the cursor.
@@ -224,39 +149,41 @@ void showTextWaitScreen() {
     setColours(console::kLightGrey, console::kDarkGrey);
 }
 
-void showPictureFile(const std::string& fileName, int graphicsMode, int byteLimit,
-                     std::uint16_t segment) {
+void showPictureFile(FileServices& files, const std::string& fileName, int graphicsMode,
+                     int byteLimit, std::uint16_t segment) {
     auto& pc = host::current();
     setVideoMode();
-    int handle = -1;
-    if (const int code = openForReading(fileName, handle); code != 0) {
+    FileHandle handle = 0;
+    if (const int code = files.openFile(fileName, kAccessRead, handle); code != kFileOk) {
         reportAndEnd(code, " occurred while attempting to open the file!");
     }
     // The CGA limit reaches seven bytes past its 16 KB picture; the memory window holds them.
     const std::size_t limit =
         std::min(static_cast<std::size_t>(std::max(byteLimit, 0)), displayMemoryBytes(segment));
     std::vector<std::uint8_t> memory(limit);
-    if (const int code = readPictureBlock(handle, memory); code != 0) {
-        (void)closeFile(handle);
+    std::size_t count = limit;
+    if (const int code = files.readPictureBlock(handle, 0, memory, count); code != kFileOk) {
+        (void)files.closeFile(handle);
         reportAndEnd(code, " occurred!");
     }
+    memory.resize(std::min(count, limit));
     pc.showPicture(pictureFromDisplayMemory(graphicsMode, memory));
     console::pauseSeconds(kPictureHoldSeconds);
-    const int closed = closeFile(handle);
+    const int closed = files.closeFile(handle);
     pc.endPicture();
-    if (closed != 0) reportAndEnd(closed, " occurred while attempting to close the file!");
+    if (closed != kFileOk) reportAndEnd(closed, " occurred while attempting to close the file!");
     setVideoMode();
 }
 
-void showTitlePicture() {
+void showTitlePicture(FileServices& files) {
     switch (chooseTitle(surveyDisplayAdapters().flags)) {
         case TitleChoice::kCgaPicture:
-            showPictureFile(kCgaPicture.fileName, kCgaPicture.graphicsMode, kCgaPicture.byteLimit,
-                            kCgaPicture.segment);
+            showPictureFile(files, kCgaPicture.fileName, kCgaPicture.graphicsMode,
+                            kCgaPicture.byteLimit, kCgaPicture.segment);
             break;
         case TitleChoice::kEgaPicture:
-            showPictureFile(kEgaPicture.fileName, kEgaPicture.graphicsMode, kEgaPicture.byteLimit,
-                            kEgaPicture.segment);
+            showPictureFile(files, kEgaPicture.fileName, kEgaPicture.graphicsMode,
+                            kEgaPicture.byteLimit, kEgaPicture.segment);
             break;
         case TitleChoice::kTextWaitScreen:
             showTextWaitScreen();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/host/host.h"
+#include "menu/file_services.h"
 
 namespace zem::menu {
 
@@ -59,13 +60,13 @@ enum class TitleChoice { kEgaPicture, kCgaPicture, kTextWaitScreen };
 // The blinking "please wait" line on blue, held three seconds, for machines without a picture.
 void showTextWaitScreen();
 
-// Sets the graphics mode, loads the picture file, holds it five seconds and returns to the
-// 80 x 25 text mode. A file that cannot be opened, read or closed is reported on the screen and
-// ends the program.
-void showPictureFile(const std::string& fileName, int graphicsMode, int byteLimit,
-                     std::uint16_t segment);
+// Sets the graphics mode, loads the picture file through the file services, holds it five seconds
+// and returns to the 80 x 25 text mode. A file that cannot be opened, read or closed is reported on
+// the screen and ends the program.
+void showPictureFile(FileServices& files, const std::string& fileName, int graphicsMode,
+                     int byteLimit, std::uint16_t segment);
 
 // The whole title: survey, choice, and the picture or the wait screen.
-void showTitlePicture();
+void showTitlePicture(FileServices& files);
 
 }  // namespace zem::menu
