@@ -56,6 +56,10 @@ void startUp(AnalysisRecord& record) {
 
 console::ProgramOutcome runZemcalc() {
     AnalysisRecord record;
+    return runZemcalc(record);
+}
+
+console::ProgramOutcome runZemcalc(AnalysisRecord& record) {
     disarmErrorHandler();
     console::setEntryHooks({.showHelpTopic = [](std::string_view topic,
                                                 bool& goBack) { showHelpTopic(topic, goBack); },

@@ -65,6 +65,7 @@ void TestHost::endPicture() {
 }
 
 Key TestHost::waitForKey() {
+    if (onKeyWait) onKeyWait();
     keyWaits.push_back(snapshot());
     for (;;) {
         if (auto key = keyboard_.poll()) return *key;

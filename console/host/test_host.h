@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,9 @@ public:
 
     // One snapshot for every time the program waited for a key, in order.
     std::vector<ScreenSnapshot> keyWaits;
+    // Called each time the program begins to wait for a key, before its snapshot is taken: lets
+    // a test look at the program's state between keys. Empty by default.
+    std::function<void()> onKeyWait;
 
 private:
     TextScreen screen_;
