@@ -123,8 +123,10 @@ struct MonoPicture {
 
     [[nodiscard]] int bytesPerRow() const { return width / 8; }
     [[nodiscard]] bool pixel(int x, int y) const {
-        return (bits[static_cast<std::size_t>(y * bytesPerRow() + x / 8)] & (0x80 >> (x % 8))) !=
-               0;
+        const std::size_t index =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(bytesPerRow()) +
+            static_cast<std::size_t>(x / 8);
+        return (bits[index] & (0x80 >> (x % 8))) != 0;
     }
     bool operator==(const MonoPicture&) const = default;
 };

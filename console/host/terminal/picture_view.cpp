@@ -131,7 +131,7 @@ std::vector<std::string> renderPicture(const MonoPicture& picture, int rows, int
             }
         }
         line.append(static_cast<std::size_t>(cols - left - widthCells), ' ');
-        lines[static_cast<std::size_t>(top + cellRow)] = std::move(line);
+        lines[static_cast<std::size_t>(top) + static_cast<std::size_t>(cellRow)] = std::move(line);
     }
     return lines;
 }
