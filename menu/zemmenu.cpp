@@ -12,6 +12,7 @@
 #include "menu/duplicate.h"
 #include "menu/launcher_errors.h"
 #include "menu/launcher_screens.h"
+#include "menu/pixdispl.h"
 
 namespace zem::menu {
 namespace {
@@ -25,10 +26,11 @@ constexpr double kExitPauseSeconds = 3;
 // The host's error number when the program exists but may not be run.
 constexpr int kHostAccessDenied = 5;
 
-void startUp() {
+void startUp(FileServices& files) {
     resetScrollingRegion();
     setColours(kLightGrey, kBlack);
     clearWholeScreen();
+    showTitlePicture(files);
 
     setColours(kLightGreen, kRed);
     clearWholeScreen();
@@ -110,7 +112,7 @@ console::ProgramOutcome runLauncher() {
 
 console::ProgramOutcome runLauncher(FileServices& files) {
     try {
-        startUp();
+        startUp(files);
         for (;;) runTrapped([&] { menuPass(files); });
     } catch (const ProgramEnded& ended) {
         return {ended.status(), ended.report()};
