@@ -1,0 +1,144 @@
+// The launcher as a user meets it through the start script, in a pseudo-terminal: title and
+// banner, the credits and disclaimer, the main menu; booting the analysis program, leaving with
+// the terminal given back, and copying the install set onto another drive.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/pty_session.h"
+
+namespace zem::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "zeme2e-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+SessionOptions startScript() {
+    SessionOptions options;
+    options.program = std::string(ZEM_STAGE_DIR) + "/zem";
+    options.workingDirectory = "/";  // the script finds its own directory
+    return options;
+}
+
+// Passes the title, the banner, the credits and the disclaimer to the main menu.
+void reachMainMenu(PtySession& session) {
+    ASSERT_TRUE(session.waitForText("Press any key to continue....", 14000ms))
+        << session.screenText();
+    EXPECT_TRUE(session.rowText(25).find("ZEM Analysis Utilities ver. 2.0.0sw") !=
+                std::string::npos)
+        << session.rowText(25);
+    session.send(" ");
+    ASSERT_TRUE(session.waitForText("ZEM Main Menu")) << session.screenText();
+    session.send(" ");
+    ASSERT_TRUE(session.waitForText("[B]oot the main ZEM program")) << session.screenText();
+}
+
+TEST(ZemmenuTerminal, StartScriptLeadsToTheMainMenu) {
+    PtySession session(startScript());
+    reachMainMenu(session);
+    EXPECT_TRUE(session.waitForText("Make your selection"));
+    EXPECT_TRUE(session.cell(6, 24).blink);
+    EXPECT_EQ(session.cell(6, 25).background, 1);
+    EXPECT_EQ(session.cell(6, 25).text, "B");
+}
+
+TEST(ZemmenuTerminal, BootBringsUpTheAnalysisProgram) {
+    PtySession session(startScript());
+    reachMainMenu(session);
+    session.send("B");
+    EXPECT_TRUE(session.waitForText("ZEM ANALYSIS,  Version 2.0.0sw", 4000ms))
+        << session.screenText();
+}
+
+TEST(ZemmenuTerminal, ExitEndsWithStatusZeroAndTheTerminalRestored) {
+    PtySession session(startScript());
+    reachMainMenu(session);
+    session.send("e");
+    ASSERT_TRUE(session.waitForText("PROGRAM NOW EXITING TO DOS!!", 2000ms));
+    const auto exit = session.waitForExit(6000ms);
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_TRUE(exit->exited);
+    EXPECT_EQ(exit->status, 0);
+    EXPECT_FALSE(session.alternateScreen());
+    const termios modes = session.terminalModes();
+    EXPECT_NE(modes.c_lflag & ECHO, 0U);
+    EXPECT_NE(modes.c_lflag & ICANON, 0U);
+}
+
+TEST(ZemmenuTerminal, DuplicateCopiesTheSetToDriveBWithDatesAndTimes) {
+    const TempDir directory;
+    const fs::path& driveB = directory.path();
+    {
+        // The session gets a clean environment: the drive is mapped on the command line.
+        SessionOptions options = startScript();
+        options.arguments = {"ZEM_DRIVE_B=" + driveB.string(), options.program};
+        options.program = "/usr/bin/env";
+        PtySession session(options);
+        reachMainMenu(session);
+        const auto answer = [&](std::string_view keys, std::string_view then) {
+            session.send(keys);
+            ASSERT_TRUE(session.waitForText(then)) << session.screenText();
+        };
+        answer("D", "send the files from.");
+        answer("C\r", "drive [C] is this correct?");
+        answer("Y", "send the files to.");
+        answer("B\r", "drive [B] is this correct?");
+        answer("Y", "Path specification section");
+        answer("zem\r", "path [\\zem] is this correct?");
+        answer("y", "Make sure destination and source diskettes");
+        answer(" ", "created/checked on drive B:.");
+        session.send(" ");
+        ASSERT_TRUE(session.waitUntil([&] {
+            return session.rowText(7).find("[D]uplicate") != std::string::npos;
+        })) << session.screenText();
+        session.send("E");
+        const auto exit = session.waitForExit(6000ms);
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_EQ(exit->status, 0);
+    }
+
+    const std::vector<std::string> expected = {
+        "zem",         "zemcalc",      "zemmenu",      "zemttleg.ttl", "zemttlcg.ttl",
+        "diagnos.zem", "diagnosc.zem", "zemscrns.slb", "zemhlp.slb",   "read.me"};
+    for (const std::string& name : expected) {
+        const fs::path original = fs::path(ZEM_STAGE_DIR) / name;
+        const fs::path copy = driveB / "zem" / name;
+        if (!fs::exists(original)) {
+            // The sample analyses are copied when the build stages them.
+            EXPECT_TRUE(name.ends_with(".zem")) << name << " is not staged";
+            EXPECT_FALSE(fs::exists(driveB / "zem" / name)) << name;
+            continue;
+        }
+        ASSERT_TRUE(fs::exists(copy)) << name;
+        EXPECT_EQ(fs::file_size(copy), fs::file_size(original)) << name;
+        struct stat from {};
+        struct stat to {};
+        ASSERT_EQ(::stat(original.c_str(), &from), 0);
+        ASSERT_EQ(::stat(copy.c_str(), &to), 0);
+        EXPECT_EQ(to.st_mtime, from.st_mtime & ~static_cast<time_t>(1)) << name;
+        EXPECT_EQ(to.st_mode & 0777, from.st_mode & 0777) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zem::e2e
