@@ -6,7 +6,9 @@
 #include "calc/busloop.h"
 #include "calc/calcs.h"
 #include "calc/climate_entries.h"
+#include "calc/diskuser.h"
 #include "calc/doors.h"
+#include "calc/error_handler.h"
 #include "calc/dspmenu.h"
 #include "calc/envelope_selections.h"
 #include "calc/internal_loads.h"
@@ -64,11 +66,10 @@ SequenceSteps analysisSteps() {
 
 namespace {
 
-// One new analysis from its first screen; true when it ended with a fresh start ("Same
-// client?" N), false when Esc led back to the opening prompt with the values kept.
-bool runNewAnalysis(AnalysisRecord& record, const SequenceSteps& steps) {
+// An analysis from the given step on; true when it ended with a fresh start ("Same client?"
+// N), false when Esc led back to the opening prompt with the values kept.
+bool runAnalysis(AnalysisRecord& record, const SequenceSteps& steps, int firstStep) {
     bool goBack = false;
-    int firstStep = kBusinessRunStep;
     for (;;) {
         if (runInputSequence(record, goBack, firstStep, steps) == SequenceEnd::kOpeningPrompt) {
             return false;
@@ -77,6 +78,19 @@ bool runNewAnalysis(AnalysisRecord& record, const SequenceSteps& steps) {
         goBack = false;
         firstStep = kReviewStep;
     }
+}
+
+// A saved analysis: the data-file dialogue, the date screen (the date may be changed; Esc
+// goes on too), then the loads, the View/Edit menu and the results. Nothing loaded: back to
+// the opening prompt with a fresh start.
+bool loadAnalysis(AnalysisRecord& record, const SequenceSteps& steps) {
+    armErrorHandler();
+    std::string dataFileName;
+    runStep([&] { dataFileDialogue('l', dataFileName, record); });
+    if (dataFileName.empty()) return true;
+    bool goBack = false;
+    runStep([&] { enterAnalysisDate(record.analysisDate, goBack); });
+    return runAnalysis(record, steps, kReviewStep);
 }
 
 }  // namespace
@@ -88,7 +102,10 @@ void runMainFlow(AnalysisRecord& record) {
         if (reset) openingReset(record);
         switch (runOpeningPrompt(record)) {
             case OpeningChoice::kNewAnalysis:
-                reset = runNewAnalysis(record, steps);
+                reset = runAnalysis(record, steps, kBusinessRunStep);
+                break;
+            case OpeningChoice::kLoadAnalysis:
+                reset = loadAnalysis(record, steps);
                 break;
         }
     }

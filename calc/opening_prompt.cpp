@@ -58,6 +58,7 @@ OpeningChoice runOpeningPrompt(AnalysisRecord& record) {
     for (;;) {
         const Key key = waitKey();
         if (key == host::charKey('N')) return OpeningChoice::kNewAnalysis;
+        if (key == host::charKey('L')) return OpeningChoice::kLoadAnalysis;
         if (key == host::charKey('Q') || key == keys::kEscape || key == keys::kF10) {
             capsLockOff();
             runStep(exitProgram);

@@ -1,12 +1,12 @@
 // The opening prompt of the analysis program: instructions, a new run or quit (and, unlisted,
-// the dedication).
+// loading a saved analysis and the dedication).
 #pragma once
 
 #include "calc/analysis_record.h"
 
 namespace zem::calc {
 
-enum class OpeningChoice { kNewAnalysis };
+enum class OpeningChoice { kNewAnalysis, kLoadAnalysis };
 
 // Draws the opening prompt.
 void drawOpeningPrompt();

@@ -93,6 +93,8 @@ void showResults(AnalysisRecord& record) {
 
     console::setNormalColours();
     console::showKeyLegend();
+    // Between the two legends, so that users find how to keep an analysis.
+    console::printAt(kSaveLegendRow, kSaveLegendColumn, kSaveLegend);
 }
 
 }  // namespace zem::calc

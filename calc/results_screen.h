@@ -2,9 +2,16 @@
 // capacity in tons, printed over the "reslts1" picture.
 #pragma once
 
+#include <string_view>
+
 #include "calc/analysis_record.h"
 
 namespace zem::calc {
+
+// The legend for saving the analysis, printed on row 24 between the key legends.
+inline constexpr std::string_view kSaveLegend = "[S] to SAVE";
+inline constexpr int kSaveLegendRow = 24;
+inline constexpr int kSaveLegendColumn = 35;
 
 // The display values derived from the loads, each a 32-bit number. Air flows in cubic feet per
 // minute, capacity in tons (12,000 Btu per hour).

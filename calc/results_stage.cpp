@@ -8,6 +8,7 @@
 
 #include "calc/analysis_type_date.h"
 #include "calc/busloop.h"
+#include "calc/diskuser.h"
 #include "calc/error_handler.h"
 #include "calc/results_screen.h"
 #include "calc/xitprgm.h"
@@ -55,12 +56,12 @@ void printQuestion(Question question) {
     printAt(kPromptRow, q.column, q.text);
 }
 
-// Waits for one of the keys a question answers to.
-Key answerKey() {
+// Waits for one of the keys a question answers to; S (save) only where it is offered.
+Key answerKey(bool saveOffered) {
     for (;;) {
         const Key key = console::waitKey();
         if (key == charKey('Y') || key == charKey('N') || key == keys::kEscape ||
-            key == keys::kF10) {
+            key == keys::kF10 || (saveOffered && key == charKey('S'))) {
             return key;
         }
     }
@@ -91,9 +92,13 @@ private:
             redrawNeeded_ = false;
         }
         printQuestion(question_);
-        const Key key = answerKey();
+        const Key key = answerKey(question_ == Question::kAnotherRun);
         if (key == keys::kF10) {
             leaveIfConfirmed();
+            return std::nullopt;
+        }
+        if (key == charKey('S')) {
+            save();
             return std::nullopt;
         }
         switch (question_) {
@@ -106,6 +111,15 @@ private:
                 return answerSameClient(key);
         }
         return std::nullopt;
+    }
+
+    // The data-file dialogue in write mode, as a step of its own: a disk error shows its
+    // message and the dialogue starts again. Then the results are drawn again.
+    void save() {
+        console::capsLockOff();
+        redrawNeeded_ = true;
+        std::string dataFileName;
+        runStep([&] { dataFileDialogue('S', dataFileName, record_); });
     }
 
     // The exit routine; when the user stays, the results are drawn again.

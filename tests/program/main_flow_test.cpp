@@ -233,3 +233,39 @@ TEST_F(MainFlow, F10ThenYesAndNoEndsToTheShell) {
 
 }  // namespace
 }  // namespace zem::calc
+
+namespace zem::calc {
+namespace {
+
+TEST_F(MainFlow, SaveAtTheResultsThenLoadAnotherDay) {
+    // S at the results writes house1.zem, then the results and the question come back.
+    run(kResidentialExample + "S" + "HOUSE1\r");
+    ASSERT_TRUE(std::filesystem::exists("house1.zem")) << host.dump();
+    EXPECT_EQ(last().text(23, 23, 33), " Another analysis run?  ( Y / N )");
+    EXPECT_EQ(last().text(4, 60, 16), "    59,438 BTU's");
+    EXPECT_EQ(last().text(24, 35, 11), "[S] to SAVE");
+
+    // A fresh program loads it: L, the name, the date kept, the two review pages, the results.
+    host::TestHost later;
+    host::HostScope laterScope(later);
+    later.press(keys::kEnter).type("L").type("house1\r").press(keys::kEnter).press(keys::kEnter);
+    later.press(keys::kEnter);
+    try {
+        runZemcalc();
+    } catch (const host::ScriptEnded&) {
+    }
+    const ScreenSnapshot& results = later.keyWaits.back();
+    EXPECT_EQ(results.text(23, 23, 33), " Another analysis run?  ( Y / N )") << later.dump();
+    EXPECT_EQ(results.text(4, 60, 16), "    59,438 BTU's");
+    EXPECT_EQ(results.text(10, 60, 16), "    17,019 BTU's");
+}
+
+TEST_F(MainFlow, LoadingNothingReturnsToTheOpeningPrompt) {
+    run("L\r");
+    EXPECT_EQ(last().text(11, 18, 44), " DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT? ")
+        << host.dump();
+    EXPECT_TRUE(lastShowing(21, 18, "Enter file to read or press [ENTER] to return.").has_value());
+}
+
+}  // namespace
+}  // namespace zem::calc

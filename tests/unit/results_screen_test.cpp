@@ -104,7 +104,8 @@ TEST_F(ResultsScreenTest, SampleHouseCellByCell) {
     EXPECT_EQ(printed(24, 1, "[ESC] to PREV"), "[ESC] to PREV");
     EXPECT_EQ(printed(24, 68, "[F10] to QUIT"), "[F10] to QUIT");
     EXPECT_EQ(host.cell(24, 1).attribute, kNormal);
-    EXPECT_EQ(host.text(24, 14, 54), std::string(54, ' '));  // room between the two legends
+    // Between the two legends only the save legend.
+    EXPECT_EQ(host.text(24, 14, 54), std::string(21, ' ') + "[S] to SAVE" + std::string(22, ' '));
     EXPECT_EQ(console::currentAttribute(), kNormal);
     EXPECT_FLOAT_EQ(record.coolingTons, record.coolingLoad / 12000);
 }
