@@ -13,7 +13,7 @@
 #include "console/host/test_host.h"
 #include "console/program_end.h"
 #include "console/text_output.h"
-#include "console/twink0.h"
+#include "tests/support/main_flow_console_fixture.h"
 
 namespace zem::calc {
 namespace {
@@ -30,22 +30,8 @@ void expectColour(const ScreenSnapshot& screen, int row, int col, int length,
     }
 }
 
-// The console as the main flow leaves it after start-up: the work area, the status line with
-// its running clock, the normal colours.
-class ErrorHandler : public ::testing::Test {
+class ErrorHandler : public test::MainFlowConsoleTest {
 protected:
-    void SetUp() override {
-        disarmErrorHandler();
-        setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
-        setColours(kLightGrey, kBlack);
-        showStatusLine(true);
-        clearTextArea();
-    }
-    void TearDown() override {
-        statusClockOff();
-        disarmErrorHandler();
-    }
-
     // Runs the step through the handler; the outcome when the program ended.
     std::optional<ProgramOutcome> run(const std::function<void()>& step) {
         try {
@@ -55,16 +41,6 @@ protected:
             return ProgramOutcome{ended.status(), ended.report()};
         }
     }
-
-    // True when the status-line clock still moves over two seconds of ticks.
-    bool clockRuns() {
-        const std::string before = host.row(kStatusRow);
-        for (int i = 0; i < 40; ++i) host.waitForTick();
-        return host.row(kStatusRow) != before;
-    }
-
-    host::TestHost host;
-    host::HostScope scope{host};
 };
 
 TEST_F(ErrorHandler, DiskErrorShowsItsMessageAndRunsTheStepAgain) {

@@ -2,7 +2,6 @@
 // end to DOS, the hand-off to the launcher, and a missing launcher caught by the error handler.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -13,7 +12,8 @@
 #include "console/host/test_host.h"
 #include "console/program_end.h"
 #include "console/text_output.h"
-#include "console/twink0.h"
+#include "tests/support/main_flow_console_fixture.h"
+#include "tests/support/scratch_directory.h"
 
 namespace zem::calc {
 namespace {
@@ -21,33 +21,7 @@ namespace {
 using host::charKey;
 using host::ScreenSnapshot;
 namespace keys = host::keys;
-namespace fs = std::filesystem;
 using namespace console;
-
-// A fresh empty directory made current for the test's lifetime.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-        : previous_(fs::current_path()),
-          path_(fs::temp_directory_path() /
-                ("zem-exit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-        fs::current_path(path_);
-    }
-    ~TemporaryDirectory() {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
 
 // How a call of the exit routine ended.
 struct Returned {};
@@ -56,20 +30,8 @@ struct Started {
 };
 using Ending = std::variant<Returned, ProgramOutcome, Started>;
 
-class ExitRoutine : public ::testing::Test {
+class ExitRoutine : public test::MainFlowConsoleTest {
 protected:
-    void SetUp() override {
-        disarmErrorHandler();
-        setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
-        setColours(kLightGrey, kBlack);
-        showStatusLine(true);
-        clearTextArea();
-    }
-    void TearDown() override {
-        statusClockOff();
-        disarmErrorHandler();
-    }
-
     static Ending call(const std::function<void()>& body) {
         try {
             body();
@@ -81,12 +43,6 @@ protected:
         }
     }
 
-    bool clockRuns() {
-        const std::string before = host.row(kStatusRow);
-        for (int i = 0; i < 40; ++i) host.waitForTick();
-        return host.row(kStatusRow) != before;
-    }
-
     // Keeps the first screen on which the text shows at (row, col), seen from the timer tick.
     void watchFor(int row, int col, const std::string& text) {
         host.ticker().add([this, row, col, text] {
@@ -96,9 +52,7 @@ protected:
         });
     }
 
-    host::TestHost host;
-    host::HostScope scope{host};
-    TemporaryDirectory dir;
+    test::ScratchDirectory dir;
     std::optional<ScreenSnapshot> seen;
 };
 

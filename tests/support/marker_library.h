@@ -3,35 +3,34 @@
 // screen a program drew without depending on what the real screens look like.
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/host/test_host.h"
+#include "tests/support/scratch_directory.h"
 
 namespace zem::test {
 
+// The row of the marker screens, unless a test needs that row for what the program draws.
 inline constexpr int kMarkerRow = 3;
 
-class MarkerDirectory {
+class MarkerDirectory : public ScratchDirectory {
 public:
-    MarkerDirectory();
-    ~MarkerDirectory();
-    MarkerDirectory(const MarkerDirectory&) = delete;
-    MarkerDirectory& operator=(const MarkerDirectory&) = delete;
-
-    // Writes a library file whose screens are their names drawn at (kMarkerRow, 1), each on a
-    // whole row of its own.
-    void writeLibrary(std::string_view fileName, std::initializer_list<std::string_view> screens);
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
+    // Writes a library file whose screens are their names drawn at (row, 1), each on a whole row
+    // of its own.
+    void writeLibrary(std::string_view fileName, std::initializer_list<std::string_view> screens,
+                      int row = kMarkerRow);
 };
 
-// The name a marker screen left on the screen (trailing blanks dropped).
-[[nodiscard]] std::string markerOf(const host::ScreenSnapshot& snapshot);
+// The name a marker screen drawn on the row left on the screen (trailing blanks dropped). Only
+// the first width columns are read where the program draws on the rest of the row.
+[[nodiscard]] std::string markerOf(const host::ScreenSnapshot& snapshot, int row = kMarkerRow,
+                                   int width = host::kScreenCols);
+// The marker of each screen, in order: the screens a program drew at its waits for a key.
+[[nodiscard]] std::vector<std::string> markersOf(const std::vector<host::ScreenSnapshot>& screens,
+                                                 int row = kMarkerRow,
+                                                 int width = host::kScreenCols);
 
 }  // namespace zem::test

@@ -10,6 +10,7 @@
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/entry_screen_fixture.h"
 
 namespace zem::calc {
 namespace {
@@ -20,27 +21,12 @@ constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
 using Strings = std::vector<std::string>;
 
-class TypeAndDateScreensTest : public ::testing::Test {
+class TypeAndDateScreensTest : public test::EntryScreenTest {
 protected:
     void SetUp() override {
-        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        EntryScreenTest::SetUp();
         host.virtualClock().set({1990, 12, 25}, 9 * 3600.0);
-        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
-                                    helpTopics.emplace_back(topic);
-                                    console::printAt(5, 1, "HELP PAGE");
-                                    goBack = true;  // as when the help page is left with Esc
-                                },
-                                [this] {
-                                    ++exits;
-                                    console::printAt(5, 1, "EXIT SCREEN");
-                                }});
     }
-    void TearDown() override { console::setEntryHooks({}); }
-
-    host::TestHost host;
-    host::HostScope scope{host};
-    Strings helpTopics;
-    int exits = 0;
 };
 
 // --- analysis type -------------------------------------------------------------------------

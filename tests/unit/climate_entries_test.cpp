@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
-#include "console/slb_writer.h"
 #include "console/text_output.h"
+#include "tests/support/entry_screen_fixture.h"
+#include "tests/support/marker_library.h"
 
 namespace zem::calc {
 namespace {
@@ -22,78 +20,32 @@ namespace {
 namespace keys = host::keys;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
-constexpr int kMarkerRow = 3;  // where each test library screen writes its own name
-
-// A scratch directory, made current, holding a zemscrns.slb in which every screen these entries
-// draw is its own name on row 3, so that a test can see which screen was shown.
-class MarkerLibrary {
-public:
-    MarkerLibrary() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zem-climate-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(path_);
-        std::vector<slb::LibraryEntry> entries;
-        for (const std::string name :
-             {"winteroutside", "winterinside", "summeroutside", "summerinside", "perimeterinput",
-              "wallheigth", "floorspace", "nonzero", "lesszero"}) {
-            const slb::ScreenPicture picture{{kMarkerRow, 1, static_cast<int>(name.size()), 1},
-                                             slb::Bytes(name.begin(), name.end()),
-                                             slb::Bytes(name.size(), 0x07)};
-            entries.push_back({slb::storedName(name), slb::encodeBody(picture)});
-        }
-        const slb::Bytes file = slb::buildLibrary(entries);
-        std::ofstream out("zemscrns.slb", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()),
-                  static_cast<std::streamsize>(file.size()));
-    }
-    ~MarkerLibrary() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    MarkerLibrary(const MarkerLibrary&) = delete;
-    MarkerLibrary& operator=(const MarkerLibrary&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
-std::string markerOf(const host::ScreenSnapshot& snapshot) {
-    std::string text = snapshot.text(kMarkerRow, 1, 20);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 using Screen = void (*)(float&, bool&);
 using Strings = std::vector<std::string>;
 
-class ClimateEntriesTest : public ::testing::Test {
+class ClimateEntriesTest : public test::EntryScreenTest {
 protected:
+    // Every screen these entries draw is its own name, so that a test sees which was shown.
+    ClimateEntriesTest() {
+        library.writeLibrary("zemscrns.slb",
+                             {"winteroutside", "winterinside", "summeroutside", "summerinside",
+                              "perimeterinput", "wallheigth", "floorspace", "nonzero", "lesszero"});
+    }
+    // Help leaves nothing on the screen here and F10 does nothing.
     void SetUp() override {
-        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        EntryScreenTest::SetUp();
         console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
                                     helpTopics.emplace_back(topic);
                                     goBack = true;  // as when the help page is left with Esc
                                 },
                                 {}});
     }
-    void TearDown() override { console::setEntryHooks({}); }
 
     // The library screens shown at each wait for a key so far.
-    Strings screensWaitedOn() const {
-        Strings names;
-        for (const host::ScreenSnapshot& wait : host.keyWaits) names.push_back(markerOf(wait));
-        return names;
-    }
-    bool scriptUsedUp() {
-        return static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty();
-    }
+    Strings screensWaitedOn() const { return test::markersOf(host.keyWaits); }
 
-    MarkerLibrary library;
-    host::TestHost host;
-    host::HostScope scope{host};
-    Strings helpTopics;
+    test::MarkerDirectory library;
 };
 
 TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
@@ -168,7 +120,7 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
         Strings warnings;
         for (const host::ScreenSnapshot& wait : host.keyWaits) {
             if (wait.text(24, 26, 30) == " Press any key to continue... ") {
-                warnings.push_back(markerOf(wait));
+                warnings.push_back(test::markerOf(wait));
             }
         }
         EXPECT_EQ(warnings, c.warnings);
@@ -188,7 +140,7 @@ TEST_F(ClimateEntriesTest, TooLargeValueOnAScreenWithoutRuleExplainsItself) {
     EXPECT_EQ(warning.text(12, 21, static_cast<int>(message.size())), message);
     EXPECT_EQ(warning.text(24, 26, 30), " Press any key to continue... ");
     const host::ScreenSnapshot& redrawn = waits.back();
-    EXPECT_EQ(markerOf(redrawn), "winteroutside");
+    EXPECT_EQ(test::markerOf(redrawn), "winteroutside");
     EXPECT_EQ(redrawn.text(12, 12, 35), " Current winter temperature of [ 10");
 }
 

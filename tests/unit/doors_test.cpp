@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/entry_screen_fixture.h"
 
 namespace zem::calc {
 namespace {
@@ -21,34 +21,7 @@ constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
 using Strings = std::vector<std::string>;
 
-class DoorScreensTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
-        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
-                                    helpTopics.emplace_back(topic);
-                                    legendWhenHelped.push_back(host.text(23, 32, 15));
-                                    console::printAt(5, 1, "HELP PAGE");
-                                    goBack = true;  // as when the help page is left with Esc
-                                },
-                                [this] {
-                                    ++exits;
-                                    console::printAt(5, 1, "EXIT SCREEN");
-                                }});
-    }
-    void TearDown() override { console::setEntryHooks({}); }
-
-    long warningsShown() {
-        const auto& tones = host.recordingSpeaker().tones;
-        return std::count(tones.begin(), tones.end(), host::Tone{500, 1}) / 5;
-    }
-
-    host::TestHost host;
-    host::HostScope scope{host};
-    Strings helpTopics;
-    Strings legendWhenHelped;
-    int exits = 0;
-};
+using DoorScreensTest = test::EntryScreenTest;
 
 struct Door {
     std::string type;

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,8 +13,8 @@
 #include "calc/window_tables.h"
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
-#include "console/slb_writer.h"
 #include "console/text_output.h"
+#include "tests/support/marker_library.h"
 
 namespace zem::calc {
 namespace {
@@ -31,58 +28,9 @@ using Strings = std::vector<std::string>;
 constexpr std::uint8_t kLightGrey = 0x07;
 constexpr std::uint8_t kCyan = 0x03;
 constexpr std::uint8_t kYellow = 0x0E;
-constexpr int kMarkerRow = 3;  // where each test library screen writes its own name
-
-// A scratch directory, made current, holding a zemscrns.slb in which every screen the menu and
-// its entry screens draw is its own name on row 3, so that a test can see which was shown.
-class MarkerLibrary {
-public:
-    MarkerLibrary() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zem-dspmenu-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(path_);
-        std::vector<slb::LibraryEntry> entries;
-        for (const std::string name : {"edmenu1",        "edmenu2",
-                                       "winteroutside",  "winterinside",
-                                       "summeroutside",  "summerinside",
-                                       "perimeterinput", "wallheigth",
-                                       "doornum",        "floorspace",
-                                       "personsinput",   "dateinput",
-                                       "equipmntinput",  "lightsinput",
-                                       "windowtype3",    "winnumnorth",
-                                       "floortype",      "hardwood",
-                                       "concrete",       "ceiltype",
-                                       "ceilvent",       "wallinsulatedyesorno",
-                                       "wallwithins",    "doortype",
-                                       "exitzem"}) {
-            const slb::ScreenPicture picture{{kMarkerRow, 1, static_cast<int>(name.size()), 1},
-                                             slb::Bytes(name.begin(), name.end()),
-                                             slb::Bytes(name.size(), 0x07)};
-            entries.push_back({slb::storedName(name), slb::encodeBody(picture)});
-        }
-        const slb::Bytes file = slb::buildLibrary(entries);
-        std::ofstream out("zemscrns.slb", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()),
-                  static_cast<std::streamsize>(file.size()));
-    }
-    ~MarkerLibrary() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    MarkerLibrary(const MarkerLibrary&) = delete;
-    MarkerLibrary& operator=(const MarkerLibrary&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
-std::string markerOf(const host::ScreenSnapshot& snapshot) {
-    std::string text = snapshot.text(kMarkerRow, 1, 24);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
+// The columns of the marker row that hold the screen names: the glazing menu draws its own
+// legend further along the row.
+constexpr int kMarkerWidth = 24;
 
 // An office of 160 ft perimeter and 8 ft walls, 8 windows, 2 doors and 1600 sq ft, designed for
 // -5 degrees outside in winter and 95 in summer; every choice is a key of its table.
@@ -161,6 +109,23 @@ void expectShown(const host::ScreenSnapshot& screen, const std::vector<Shown>& e
 
 class ViewEditMenuTest : public ::testing::Test {
 protected:
+    // Every screen the menu and its entry screens draw is its own name, so that a test sees
+    // which was shown.
+    ViewEditMenuTest() {
+        library.writeLibrary("zemscrns.slb", {"edmenu1",        "edmenu2",
+                                              "winteroutside",  "winterinside",
+                                              "summeroutside",  "summerinside",
+                                              "perimeterinput", "wallheigth",
+                                              "doornum",        "floorspace",
+                                              "personsinput",   "dateinput",
+                                              "equipmntinput",  "lightsinput",
+                                              "windowtype3",    "winnumnorth",
+                                              "floortype",      "hardwood",
+                                              "concrete",       "ceiltype",
+                                              "ceilvent",       "wallinsulatedyesorno",
+                                              "wallwithins",    "doortype",
+                                              "exitzem"});
+    }
     void SetUp() override {
         console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
         console::setEntryHooks({});
@@ -181,12 +146,10 @@ protected:
     }
     // The library screens shown at each wait for a key.
     Strings screensWaitedOn() const {
-        Strings names;
-        for (const host::ScreenSnapshot& wait : host.keyWaits) names.push_back(markerOf(wait));
-        return names;
+        return test::markersOf(host.keyWaits, test::kMarkerRow, kMarkerWidth);
     }
 
-    MarkerLibrary library;
+    test::MarkerDirectory library;
     host::TestHost host;
     host::HostScope scope{host};
 };
@@ -199,7 +162,7 @@ TEST_F(ViewEditMenuTest, FirstPageShowsEveryValueInItsPlace) {
     runMenu(record);
     ASSERT_EQ(host.keyWaits.size(), 1U);
     const host::ScreenSnapshot& page = host.keyWaits[0];
-    EXPECT_EQ(markerOf(page), "edmenu1");
+    EXPECT_EQ(test::markerOf(page), "edmenu1");
     EXPECT_TRUE(page.capsLock);
     expectShown(
         page,
@@ -233,7 +196,7 @@ TEST_F(ViewEditMenuTest, SecondPageShowsEveryChoiceWithItsFactors) {
     runMenu(record);
     ASSERT_EQ(host.keyWaits.size(), 2U);
     const host::ScreenSnapshot& page = host.keyWaits[1];
-    EXPECT_EQ(markerOf(page), "edmenu2");
+    EXPECT_EQ(test::markerOf(page), "edmenu2");
     EXPECT_TRUE(page.capsLock);
     const std::string coolFactors =
         std::string(16, ' ') + "[ 30 ]       [ 65 ]         [ 90 ]        [ 80 ]      [ 50 ]";
@@ -276,7 +239,7 @@ TEST_F(ViewEditMenuTest, LongTextsStayInTheirRows) {
     EXPECT_EQ(first.text(19, 1, 54), std::string(54, ' '));
     EXPECT_EQ(first.text(19, 55, 26), std::string(26, 'D'));
     EXPECT_EQ(first.text(20, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(markerOf(first), "edmenu1");  // nothing scrolled
+    EXPECT_EQ(test::markerOf(first), "edmenu1");  // nothing scrolled
     // A description may run on into the next row, never further.
     const host::ScreenSnapshot& second = host.keyWaits[1];
     EXPECT_EQ(second.text(16, 33, 48), std::string(48, 'W'));

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,8 +13,9 @@
 #include "calc/envelope_tables.h"
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
-#include "console/slb_writer.h"
 #include "console/text_output.h"
+#include "tests/support/entry_screen_fixture.h"
+#include "tests/support/marker_library.h"
 
 namespace zem::calc {
 namespace {
@@ -27,82 +25,24 @@ using console::centredColumn;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 constexpr std::uint8_t kYellowOnRed = 0x4E;
-constexpr int kMarkerRow = 3;  // where each test library screen writes its own name
 
-// A scratch directory, made current, holding a zemscrns.slb in which every envelope screen is
-// its own name on row 3, so that a test can see which screen was drawn.
-class MarkerLibrary {
-public:
-    MarkerLibrary() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zem-envelope-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(path_);
-        std::vector<slb::LibraryEntry> entries;
-        for (const std::string name :
-             {"wallinsulatedyesorno", "wallwithnoins", "wallwithins", "floortype", "hardwood",
-              "concrete", "ceiltype", "ceilvent", "ceilraft", "ceilcombin"}) {
-            const int width = static_cast<int>(name.size());
-            const slb::ScreenPicture picture{{kMarkerRow, 1, width, 1},
-                                             slb::Bytes(name.begin(), name.end()),
-                                             slb::Bytes(name.size(), 0x07)};
-            entries.push_back({slb::storedName(name), slb::encodeBody(picture)});
-        }
-        const slb::Bytes file = slb::buildLibrary(entries);
-        std::ofstream out("zemscrns.slb", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()),
-                  static_cast<std::streamsize>(file.size()));
-    }
-    ~MarkerLibrary() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    MarkerLibrary(const MarkerLibrary&) = delete;
-    MarkerLibrary& operator=(const MarkerLibrary&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
-std::string markerOf(const host::ScreenSnapshot& snapshot) {
-    std::string text = snapshot.text(kMarkerRow, 1, 24);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-class EnvelopeScreensTest : public ::testing::Test {
+class EnvelopeScreensTest : public test::EntryScreenTest {
 protected:
-    void SetUp() override {
-        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
-        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
-                                    helpTopics.emplace_back(topic);
-                                    console::printAt(5, 1, "HELP PAGE");
-                                    goBack = true;  // as when the help page is left with Esc
-                                },
-                                [this] {
-                                    ++exits;
-                                    console::printAt(5, 1, "EXIT SCREEN");
-                                }});
+    // Every envelope screen is its own name, so that a test sees which screen was drawn.
+    EnvelopeScreensTest() {
+        library.writeLibrary("zemscrns.slb", {"wallinsulatedyesorno", "wallwithnoins",
+                                              "wallwithins", "floortype", "hardwood", "concrete",
+                                              "ceiltype", "ceilvent", "ceilraft", "ceilcombin"});
     }
-    void TearDown() override { console::setEntryHooks({}); }
 
     // The library screens shown at each wait for a key since the last call.
     std::vector<std::string> screensWaitedOn() {
-        std::vector<std::string> names;
-        for (const host::ScreenSnapshot& wait : host.keyWaits) names.push_back(markerOf(wait));
+        std::vector<std::string> names = test::markersOf(host.keyWaits);
         host.keyWaits.clear();
         return names;
     }
-    bool scriptUsedUp() {
-        return static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty();
-    }
 
-    MarkerLibrary library;
-    host::TestHost host;
-    host::HostScope scope{host};
-    std::vector<std::string> helpTopics;
-    int exits = 0;
+    test::MarkerDirectory library;
 };
 
 using Strings = std::vector<std::string>;

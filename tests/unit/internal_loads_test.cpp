@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/entry_screen_fixture.h"
 
 namespace zem::calc {
 namespace {
@@ -21,10 +21,11 @@ namespace keys = host::keys;
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 
-class InternalLoadScreensTest : public ::testing::Test {
+class InternalLoadScreensTest : public test::EntryScreenTest {
 protected:
+    // A help page in colours of its own, and F10 doing nothing.
     void SetUp() override {
-        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+        EntryScreenTest::SetUp();
         console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
                                     helpTopics.emplace_back(topic);
                                     console::setColours(console::kWhite, console::kRed);
@@ -33,16 +34,6 @@ protected:
                                 },
                                 {}});
     }
-    void TearDown() override { console::setEntryHooks({}); }
-
-    long warningsShown() {
-        const auto& tones = host.recordingSpeaker().tones;
-        return std::count(tones.begin(), tones.end(), host::Tone{500, 1}) / 5;
-    }
-
-    host::TestHost host;
-    host::HostScope scope{host};
-    std::vector<std::string> helpTopics;
 };
 
 struct LoadScreen {

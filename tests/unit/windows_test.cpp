@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +11,9 @@
 #include "calc/window_tables.h"
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
-#include "console/slb_writer.h"
 #include "console/text_output.h"
+#include "tests/support/entry_screen_fixture.h"
+#include "tests/support/marker_library.h"
 
 namespace zem::calc {
 namespace {
@@ -24,62 +21,22 @@ namespace {
 namespace keys = host::keys;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
-constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 constexpr std::uint8_t kBlinkingGreenOnBlack = 0x82;
-constexpr int kMarkerRow = 4;  // where each test library screen writes its own name
-
-// A scratch directory, made current, with a zemscrns.slb in which every window screen is its
-// own name on row 4, so that a test can see which screen was drawn.
-class MarkerLibrary {
-public:
-    MarkerLibrary() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zem-windows-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(path_);
-        std::vector<slb::LibraryEntry> entries;
-        for (const std::string name : {"winnumnorth", "winnumnorthWE", "winnumwe", "winnumsouthwe",
-                                       "winnumsouth", "windowtype3"}) {
-            const slb::ScreenPicture picture{{kMarkerRow, 1, static_cast<int>(name.size()), 1},
-                                             slb::Bytes(name.begin(), name.end()),
-                                             slb::Bytes(name.size(), kLightGreyOnBlack)};
-            entries.push_back({slb::storedName(name), slb::encodeBody(picture)});
-        }
-        const slb::Bytes file = slb::buildLibrary(entries);
-        std::ofstream out("zemscrns.slb", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()),
-                  static_cast<std::streamsize>(file.size()));
-    }
-    ~MarkerLibrary() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    MarkerLibrary(const MarkerLibrary&) = delete;
-    MarkerLibrary& operator=(const MarkerLibrary&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
+// Where each test library screen writes its own name, below the glazing menu's own legend on
+// row 3.
+constexpr int kMarkerRow = 4;
 
 using Strings = std::vector<std::string>;
 
-class WindowScreensTest : public ::testing::Test {
+class WindowScreensTest : public test::EntryScreenTest {
 protected:
-    void SetUp() override {
-        console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
-        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
-                                    helpTopics.emplace_back(topic);
-                                    legendWhenHelped.push_back(host.text(23, 32, 15));
-                                    console::printAt(5, 1, "HELP PAGE");
-                                    goBack = true;  // as when the help page is left with Esc
-                                },
-                                [this] {
-                                    ++exits;
-                                    console::printAt(5, 1, "EXIT SCREEN");
-                                }});
+    // Every window screen is its own name, so that a test sees which screen was drawn.
+    WindowScreensTest() {
+        library.writeLibrary("zemscrns.slb",
+                             {"winnumnorth", "winnumnorthWE", "winnumwe", "winnumsouthwe",
+                              "winnumsouth", "windowtype3"},
+                             kMarkerRow);
     }
-    void TearDown() override { console::setEntryHooks({}); }
 
     // Each wait for a single key since the last call (the line editor's waits show the cursor):
     // the library screen drawn and the count shown, empty on a warning screen.
@@ -87,8 +44,7 @@ protected:
         Strings shown;
         for (const host::ScreenSnapshot& wait : host.keyWaits) {
             if (wait.cursor.visible) continue;
-            std::string name = wait.text(kMarkerRow, 1, 14);
-            name.erase(name.find_last_not_of(' ') + 1);
+            const std::string name = test::markerOf(wait, kMarkerRow);
             const std::string line = wait.text(12, 16, 30);
             const auto open = line.find('[');
             const auto close = line.find(']');
@@ -98,20 +54,8 @@ protected:
         host.keyWaits.clear();
         return shown;
     }
-    long warningsShown() {
-        const auto& tones = host.recordingSpeaker().tones;
-        return std::count(tones.begin(), tones.end(), host::Tone{500, 1}) / 5;
-    }
-    bool scriptUsedUp() {
-        return static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty();
-    }
 
-    MarkerLibrary library;
-    host::TestHost host;
-    host::HostScope scope{host};
-    Strings helpTopics;
-    Strings legendWhenHelped;
-    int exits = 0;
+    test::MarkerDirectory library;
 };
 
 void setCounts(AnalysisRecord& record, float north, float northEW, float eastWest, float southEW,

@@ -1,0 +1,38 @@
+// The input screen tests' fixture.
+#include "tests/support/entry_screen_fixture.h"
+
+#include <algorithm>
+
+#include "console/entry_patterns.h"
+#include "console/text_output.h"
+
+namespace zem::test {
+
+void EntryScreenTest::SetUp() {
+    console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
+    console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
+                                helpTopics.emplace_back(topic);
+                                legendWhenHelped.push_back(host.text(23, 32, 15));
+                                console::printAt(5, 1, "HELP PAGE");
+                                goBack = true;  // as when the help page is left with Esc
+                            },
+                            [this] {
+                                ++exits;
+                                console::printAt(5, 1, "EXIT SCREEN");
+                            }});
+}
+
+void EntryScreenTest::TearDown() {
+    console::setEntryHooks({});
+}
+
+long EntryScreenTest::warningsShown() {
+    const auto& tones = host.recordingSpeaker().tones;
+    return std::count(tones.begin(), tones.end(), host::Tone{500, 1}) / 5;
+}
+
+bool EntryScreenTest::scriptUsedUp() {
+    return static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty();
+}
+
+}  // namespace zem::test
