@@ -2,6 +2,8 @@
 // help, a declined exit or a refused value.
 #include "console/entry_patterns.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -109,7 +111,8 @@ void setEntryHooks(EntryHooks hooks) {
 
 int centredColumn(std::string_view line) {
     const int length = static_cast<int>(line.size());
-    return length >= host::kScreenCols ? 1 : (host::kScreenCols - length) / 2;
+    // A line of 79 characters would centre at column 0: never left of column 1.
+    return std::max(1, (host::kScreenCols - std::min(length, host::kScreenCols)) / 2);
 }
 
 void enterNumber(const NumberScreen& screen, float& value, bool& goBack) {

@@ -318,6 +318,7 @@ TEST(CentredColumnTest, IsTheIntegerPartOfHalfTheSpaceLeft) {
     EXPECT_EQ(centredColumn(std::string(57, 'x')), 11);
     EXPECT_EQ(centredColumn(std::string(50, 'x')), 15);
     EXPECT_EQ(centredColumn(std::string(90, 'x')), 1);
+    EXPECT_EQ(centredColumn(std::string(79, 'x')), 1);
 }
 
 }  // namespace
