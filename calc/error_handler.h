@@ -7,25 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/error_numbers.h"
 #include "console/program_end.h"
 
 namespace zem::calc {
-
-// Error numbers of the file and device layer.
-inline constexpr int kErrorOutOfMemory = 7;
-inline constexpr int kErrorDeviceFault = 25;
-inline constexpr int kErrorOutOfPaper = 27;
-inline constexpr int kErrorInternal = 51;
-inline constexpr int kErrorFileNotFound = 53;
-inline constexpr int kErrorDiskFull = 61;
-inline constexpr int kErrorInputPastEnd = 62;
-inline constexpr int kErrorBadFileName = 64;
-inline constexpr int kErrorPermissionDenied = 70;
-inline constexpr int kErrorDiskNotReady = 71;
-inline constexpr int kErrorDiskMedia = 72;
-
-// Exit status of a program ended by an error it could not handle.
-inline constexpr int kUnhandledErrorStatus = 1;
 
 // A numbered error of the analysis program.
 class ZemError : public std::runtime_error {
@@ -40,11 +25,8 @@ private:
 // Throws ZemError with the number.
 [[noreturn]] void raiseError(int number);
 
-// The error's description in words, e.g. "input past end of file"; "unknown error" for a
-// number without one.
-[[nodiscard]] std::string errorDescription(int number);
-// The closing report of an unhandled error, e.g. "program error 62: input past end of file".
-[[nodiscard]] std::string errorReport(int number);
+using console::errorDescription;
+using console::errorReport;
 
 // Puts the handler in force; it stays armed until the program ends or disarmErrorHandler.
 void armErrorHandler();

@@ -2,8 +2,6 @@
 // typed ahead; the program-error notice is printed as plain lines at the cursor.
 #include "menu/launcher_errors.h"
 
-#include <algorithm>
-#include <array>
 #include <new>
 #include <string_view>
 
@@ -19,63 +17,15 @@ using namespace console;
 
 constexpr int kMessageRow = 22;
 
-struct DiskMessage {
-    int number;
-    int col;
-    std::string_view text;
-};
-
-constexpr std::array kDiskMessages = {
-    DiskMessage{kErrorFileNotFound, 5,
-                " <<<< FILE NOT FOUND >>>> Check for proper file name and reenter name! "},
-    DiskMessage{kErrorBadFileName, 5,
-                " <<<< BAD FILE NAME >>>> Check file name and reenter name. "},
-    DiskMessage{kErrorDiskFull, 8,
-                " <<<< DISK FULL >>>> Replace diskette and reenter name to save. "},
-    DiskMessage{kErrorDiskMedia, 5,
-                " <<<< DISK MEDIA ERROR >>>> Replace diskette and reenter name to save. "},
-    DiskMessage{kErrorDiskNotReady, 5,
-                " <<<< DISK NOT READY >>>> Close drive door and reenter name to save. "},
-};
-static_assert(std::all_of(kDiskMessages.begin(), kDiskMessages.end(), [](const DiskMessage& m) {
-    return m.col + static_cast<int>(m.text.size()) - 1 <= 80;
-}));
-
-struct Described {
-    int number;
-    std::string_view words;
-};
-
-constexpr std::array kDescriptions = {
-    Described{kErrorOutOfMemory, "out of memory"},
-    Described{kErrorDeviceFault, "device fault"},
-    Described{kErrorOutOfPaper, "out of paper"},
-    Described{kErrorInternal, "internal error"},
-    Described{kErrorFileNotFound, "file not found"},
-    Described{kErrorDiskFull, "disk full"},
-    Described{kErrorBadFileName, "bad file name"},
-    Described{kErrorPermissionDenied, "permission denied"},
-    Described{kErrorDiskNotReady, "disk not ready"},
-    Described{kErrorDiskMedia, "disk media error"},
-};
+// The launcher shows the message of an error the user can cure on row 22; only the disk-full
+// message stands further right.
+constexpr int diskMessageColumn(int number) {
+    return number == kErrorDiskFull ? 8 : 5;
+}
 
 void line(std::string_view text) {
     print(text);
     endLine();
-}
-
-void showPrinterNotice(bool outOfPaper) {
-    line("");
-    line("      [[[[[[ PRINTER ERROR ]]]]]]");
-    line("");
-    if (outOfPaper) {
-        line("    Check printer paper, paper is out!");
-        line("");
-    }
-    line("Check to see that printer is on and on-line");
-    line("");
-    line("    Press any key when ready to procede!");
-    (void)waitKey();
 }
 
 [[noreturn]] void endWithProgramError(const std::string& report) {
@@ -90,12 +40,9 @@ void showPrinterNotice(bool outOfPaper) {
 }
 
 void handle(int number, const std::string& report) {
-    const auto* message =
-        std::find_if(kDiskMessages.begin(), kDiskMessages.end(),
-                     [number](const DiskMessage& m) { return m.number == number; });
-    if (message != kDiskMessages.end()) {
+    if (const std::string_view message = diskErrorMessage(number); !message.empty()) {
         setColours(kYellow, kBlack);
-        printAt(kMessageRow, message->col, message->text);
+        printAt(kMessageRow, diskMessageColumn(number), message);
         setColours(kLightCyan, kBlack);
         launcherPressAnyKey();
         return;
@@ -117,11 +64,7 @@ void raiseLauncherError(int number) {
 }
 
 std::string launcherErrorReport(int number) {
-    const auto* found = std::find_if(kDescriptions.begin(), kDescriptions.end(),
-                                     [number](const Described& d) { return d.number == number; });
-    const std::string_view words =
-        found == kDescriptions.end() ? std::string_view("unknown error") : found->words;
-    return "program error " + std::to_string(number) + ": " + std::string(words);
+    return errorReport(number);
 }
 
 void launcherErrorHandler(int number) {

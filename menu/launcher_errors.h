@@ -7,22 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "console/error_numbers.h"
+
 namespace zem::menu {
-
-// Error numbers of the file and device layer.
-inline constexpr int kErrorOutOfMemory = 7;
-inline constexpr int kErrorDeviceFault = 25;
-inline constexpr int kErrorOutOfPaper = 27;
-inline constexpr int kErrorInternal = 51;
-inline constexpr int kErrorFileNotFound = 53;
-inline constexpr int kErrorDiskFull = 61;
-inline constexpr int kErrorBadFileName = 64;
-inline constexpr int kErrorPermissionDenied = 70;
-inline constexpr int kErrorDiskNotReady = 71;
-inline constexpr int kErrorDiskMedia = 72;
-
-// Exit status of a launcher ended by an error it could not handle.
-inline constexpr int kUnhandledErrorStatus = 1;
 
 // A numbered error raised inside the launcher.
 class LauncherError : public std::runtime_error {
