@@ -7,7 +7,7 @@ namespace {
 
 // Receives decoded bytes; refuses any that would go past the expected count.
 class PlaneSink {
-  public:
+public:
     PlaneSink(std::span<std::uint8_t> out, std::size_t count, std::size_t stride)
         : out_(out), count_(count), stride_(stride) {}
 
@@ -18,7 +18,7 @@ class PlaneSink {
     }
     [[nodiscard]] bool full() const { return produced_ == count_; }
 
-  private:
+private:
     std::span<std::uint8_t> out_;
     std::size_t count_;
     std::size_t stride_;

@@ -18,7 +18,7 @@ constexpr std::int16_t kDosAccessDenied = 5;
 constexpr std::int16_t kDosGeneralFailure = 31;
 
 class DiskLibraryFile : public LibraryFile {
-  public:
+public:
     explicit DiskLibraryFile(int fd) : fd_(fd) {}
     ~DiskLibraryFile() override { ::close(fd_); }
     DiskLibraryFile(const DiskLibraryFile&) = delete;
@@ -39,7 +39,7 @@ class DiskLibraryFile : public LibraryFile {
         return done;
     }
 
-  private:
+private:
     int fd_;
 };
 

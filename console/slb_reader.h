@@ -20,7 +20,7 @@ namespace zem::slb {
 
 // A library file as the reader sees it: seek to an offset, read a block.
 class LibraryFile {
-  public:
+public:
     virtual ~LibraryFile() = default;
     // Moves to a byte offset from the start of the file; false when the file cannot go there.
     // An offset at or past the end is allowed: reads there return nothing.
@@ -32,12 +32,12 @@ class LibraryFile {
 
 // A library held in memory (tools, tests, fuzzing).
 class MemoryLibraryFile : public LibraryFile {
-  public:
+public:
     explicit MemoryLibraryFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
     bool seek(std::uint32_t offset) override;
     std::size_t read(std::span<std::uint8_t> into) override;
 
-  private:
+private:
     std::vector<std::uint8_t> bytes_;
     std::size_t position_ = 0;
 };
@@ -49,7 +49,7 @@ class MemoryLibraryFile : public LibraryFile {
 std::int16_t openDiskLibraryFile(std::string_view name, std::unique_ptr<LibraryFile>& file);
 
 class ScreenLibrary {
-  public:
+public:
     // Closes any open library, then takes the file and checks its header.
     std::int16_t open(std::unique_ptr<LibraryFile> file);
     std::int16_t close();
@@ -67,7 +67,7 @@ class ScreenLibrary {
     // column. Cells that fall outside the console are left out.
     std::int16_t draw(int row, int col, std::string_view name, host::TextScreen& screen);
 
-  private:
+private:
     // Makes at least `need` unread directory bytes available if the file has them, moving the
     // rest to the start of the buffer and reading up to kRefillBytes after it. Returns how many
     // unread bytes there are.

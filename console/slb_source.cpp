@@ -97,7 +97,7 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
 }
 
 class Parser {
-  public:
+public:
     Parser(std::string_view text, const std::string& file) : text_(text), file_(file) {}
 
     ScreenSource parse() {
@@ -115,7 +115,7 @@ class Parser {
         return finish();
     }
 
-  private:
+private:
     enum class Block { kNone, kText, kColours };
     struct Row {
         int line;

@@ -29,7 +29,7 @@ struct ScreenSource {
 
 // A fault in a source, with its place: what() reads "file:line: message".
 class SourceError : public std::runtime_error {
-  public:
+public:
     SourceError(const std::string& file, int line, const std::string& message)
         : std::runtime_error(file + ":" + std::to_string(line) + ": " + message) {}
 };

@@ -21,7 +21,7 @@ inline constexpr int kClockWidth = 11;            // cells
 // A running clock. The program thread places it; the timer tick advances it. Both go through
 // the one lock, so a tick never sees a half-moved clock.
 class StatusClock {
-  public:
+public:
     explicit StatusClock(host::TextScreen& screen) : screen_(screen) {}
 
     // Shows the second after `now` at (row, col) at once and starts counting 18 ticks afresh.
@@ -29,7 +29,7 @@ class StatusClock {
     // One timer tick.
     void tick();
 
-  private:
+private:
     void drawLocked();
 
     std::mutex mutex_;

@@ -7,8 +7,12 @@
 
 namespace zem::console {
 namespace {
-host::ConsoleState& state() { return host::current().console; }
-host::TextScreen& screen() { return host::current().screen(); }
+host::ConsoleState& state() {
+    return host::current().console;
+}
+host::TextScreen& screen() {
+    return host::current().screen();
+}
 
 void scrollIfBelowRegion(int& row) {
     const auto& s = state();
@@ -23,11 +27,19 @@ void setColours(int foreground, int background) {
     state().attribute = attributeFor(foreground, background);
 }
 
-std::uint8_t currentAttribute() { return state().attribute; }
-void setCurrentAttribute(std::uint8_t attribute) { state().attribute = attribute; }
+std::uint8_t currentAttribute() {
+    return state().attribute;
+}
+void setCurrentAttribute(std::uint8_t attribute) {
+    state().attribute = attribute;
+}
 
-void locate(int row, int col) { screen().setCursor(row, col); }
-void showCursor(bool visible) { screen().setCursorVisible(visible); }
+void locate(int row, int col) {
+    screen().setCursor(row, col);
+}
+void showCursor(bool visible) {
+    screen().setCursorVisible(visible);
+}
 
 void print(std::string_view text) {
     auto& scr = screen();
@@ -72,7 +84,9 @@ void setScrollingRegion(int top, int bottom) {
     state().viewBottom = bottom;
 }
 
-void resetScrollingRegion() { setScrollingRegion(1, host::kScreenRows); }
+void resetScrollingRegion() {
+    setScrollingRegion(1, host::kScreenRows);
+}
 
 void clearTextArea() {
     const auto& s = state();
@@ -85,6 +99,8 @@ void clearWholeScreen() {
     locate(state().viewTop, 1);
 }
 
-std::string cp437(std::string_view utf8) { return host::utf8ToCp437(utf8); }
+std::string cp437(std::string_view utf8) {
+    return host::utf8ToCp437(utf8);
+}
 
 }  // namespace zem::console

@@ -33,7 +33,7 @@ inline constexpr std::array<std::uint8_t, 21> kStarCharacters = {
 // A running star field. Its passes come from the timer tick, except the ones that fill the
 // field when it starts.
 class Twinkle {
-  public:
+public:
     explicit Twinkle(host::TextScreen& screen) : screen_(screen) {}
 
     // Runs passes until the start offset comes round to 0, so that the field is full at once.
@@ -43,7 +43,7 @@ class Twinkle {
     // Blanks the whole field in light grey on black.
     void erase();
 
-  private:
+private:
     void passLocked();
 
     std::mutex mutex_;  // held for the length of a pass: the busy flag

@@ -14,8 +14,12 @@ struct Key {
     constexpr bool operator==(const Key&) const = default;
 };
 
-[[nodiscard]] constexpr Key charKey(char c) { return Key{static_cast<std::uint8_t>(c), 0}; }
-[[nodiscard]] constexpr Key extendedKey(std::uint8_t scan) { return Key{0, scan}; }
+[[nodiscard]] constexpr Key charKey(char c) {
+    return Key{static_cast<std::uint8_t>(c), 0};
+}
+[[nodiscard]] constexpr Key extendedKey(std::uint8_t scan) {
+    return Key{0, scan};
+}
 
 namespace keys {
 inline constexpr Key kBackspace{8, 0};

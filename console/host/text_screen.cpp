@@ -9,10 +9,14 @@ namespace {
 constexpr bool onScreen(int row, int col) {
     return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols;
 }
-constexpr int indexOf(int row, int col) { return (row - 1) * kScreenCols + (col - 1); }
+constexpr int indexOf(int row, int col) {
+    return (row - 1) * kScreenCols + (col - 1);
+}
 }  // namespace
 
-TextScreen::TextScreen() { dirty_.set(); }
+TextScreen::TextScreen() {
+    dirty_.set();
+}
 
 void TextScreen::markChangedLocked() {
     if (!changed_) {
@@ -79,7 +83,9 @@ void TextScreen::locked(const std::function<void(TextScreen&)>& f) {
     f(*this);
 }
 
-std::string TextScreen::rowText(int row) const { return text(row, 1, kScreenCols); }
+std::string TextScreen::rowText(int row) const {
+    return text(row, 1, kScreenCols);
+}
 
 std::string TextScreen::text(int row, int col, int length) const {
     std::lock_guard lock(mutex_);

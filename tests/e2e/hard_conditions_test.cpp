@@ -6,6 +6,7 @@
 #include <termios.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/pty_session.h"
@@ -83,6 +84,10 @@ struct SignalCase {
 std::string describe(const SignalCase& c) {
     return std::string(c.program) + "_signal" + std::to_string(c.signalNumber) +
            (c.duringBanner ? "_duringTheBanner" : "_atAPrompt");
+}
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << describe(c);
 }
 
 // Waits until the program holds the terminal and, at a prompt, until the banner is over.

@@ -56,7 +56,7 @@ struct ProgramExit {
 };
 
 class PtySession {
-  public:
+public:
     explicit PtySession(const SessionOptions& options);
     ~PtySession();  // kills the program if it still runs
     PtySession(const PtySession&) = delete;
@@ -91,7 +91,7 @@ class PtySession {
     // Processor time the running program has used so far, all threads.
     [[nodiscard]] double cpuSeconds() const;
 
-  private:
+private:
     friend struct EmulatorCallbacks;
 
     pid_t pid_ = -1;

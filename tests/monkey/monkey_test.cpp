@@ -314,7 +314,7 @@ TEST_F(MonkeyTest, AnalysisProgramKeepsItsRecordWhole) {
     int reviewed = 0;  // key waits on the review pages or the results
     for (const std::uint32_t seed : seeds({1, 2, 3})) {
         const auto fault =
-            play(seed, keysPerRun(4000), [&](host::TestHost& host, auto check, auto nextKey) {
+            play(seed, keysPerRun(10000), [&](host::TestHost& host, auto check, auto nextKey) {
                 AnalysisRecord record;
                 CalculationTracker tracker;
                 host.onKeyWait = [&] {
@@ -336,7 +336,7 @@ TEST_F(MonkeyTest, AnalysisProgramKeepsItsRecordWhole) {
 TEST_F(MonkeyTest, LauncherStaysInADefinedState) {
     for (const std::uint32_t seed : seeds({11, 12})) {
         const auto fault =
-            play(seed, keysPerRun(2000), [&](host::TestHost& host, auto check, auto nextKey) {
+            play(seed, keysPerRun(5000), [&](host::TestHost& host, auto check, auto nextKey) {
                 host.onKeyWait = [&] {
                     check(stateFault(host, host.snapshot()));
                     nextKey();

@@ -19,19 +19,19 @@ namespace keys = host::keys;
 using namespace console;
 
 class CurrentDirectory {
-  public:
+public:
     explicit CurrentDirectory(const std::filesystem::path& dir)
         : previous_(std::filesystem::current_path()) {
         std::filesystem::current_path(dir);
     }
     ~CurrentDirectory() { std::filesystem::current_path(previous_); }
 
-  private:
+private:
     std::filesystem::path previous_;
 };
 
 class ZemcalcStartup : public ::testing::Test {
-  protected:
+protected:
     // Runs the program until it ends (its status) or the script runs out (nothing).
     std::optional<int> run() {
         try {

@@ -56,7 +56,7 @@ std::string sevenDigits(float value) {
 }
 
 class CalcsTest : public ::testing::Test {
-  protected:
+protected:
     host::TestHost host;
     host::HostScope scope{host};
 };

@@ -33,7 +33,7 @@ long screensOpenedOn(host::TestHost& host) {
 }
 
 class EntryPatternsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
         setEntryHooks({[this](std::string_view topic, bool& goBack) {

@@ -13,7 +13,7 @@ namespace zem::console {
 namespace {
 
 class LineEditorTest : public ::testing::Test {
-  protected:
+protected:
     host::TestHost host;
     host::HostScope scope{host};
 };

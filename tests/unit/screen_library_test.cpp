@@ -25,7 +25,7 @@ using slb::Bytes;
 
 // Runs a test inside a fresh temporary directory, the current directory of the process.
 class ScratchDirectory {
-  public:
+public:
     ScratchDirectory() : previous_(std::filesystem::current_path()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zem-slb-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -44,7 +44,7 @@ class ScratchDirectory {
                   static_cast<std::streamsize>(bytes.size()));
     }
 
-  private:
+private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
@@ -79,7 +79,7 @@ Bytes sampleBody() {
 constexpr host::Cell kSentinel{'.', 0x47};
 
 class ScreenLibraryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         host.screen().fillRows(1, host::kScreenRows, kSentinel);
         setCurrentAttribute(0x2A);
@@ -360,7 +360,7 @@ TEST_F(ScreenLibraryTest, ShowScreenWithoutTheLibraryLeavesOnlyTheTitle) {
 
 // The library the build stages, against the source it came from.
 class ShippedScreensTest : public ScreenLibraryTest {
-  protected:
+protected:
     static slb::ScreenSource source(const std::string& name) {
         const std::string path = std::string(ZEM_SOURCE_DIR) + "/screens/zemscrns/" + name + ".scr";
         std::ifstream in(path, std::ios::binary);

@@ -20,7 +20,7 @@ constexpr std::uint8_t kWhiteOnRed = 0x4F;
 constexpr std::uint8_t kNormal = 0x07;
 
 class SharedOpsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
         printAt(25, 1, "STATUS");

@@ -19,8 +19,8 @@ TEST_F(TextOutputTest, ColourRequestsGiveTheirAttributes) {
         int foreground, background;
         std::uint8_t attribute;
     };
-    for (const Case& c : {Case{7, 8, 0x07}, Case{0, 15, 0x70}, Case{18, 0, 0x82},
-                          Case{14, 9, 0x1E}, Case{15, 4, 0x4F}}) {
+    for (const Case& c : {Case{7, 8, 0x07}, Case{0, 15, 0x70}, Case{18, 0, 0x82}, Case{14, 9, 0x1E},
+                          Case{15, 4, 0x4F}}) {
         EXPECT_EQ(attributeFor(c.foreground, c.background), c.attribute)
             << c.foreground << "," << c.background;
     }

@@ -29,7 +29,7 @@ bool inBox(int row, int col) {
 }
 
 class Twink0Test : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         statusClockOff();
         stopTwinkle();

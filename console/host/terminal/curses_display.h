@@ -19,7 +19,7 @@ enum class ColourMode {
 };
 
 class CursesDisplay {
-  public:
+public:
     // Sets up colours on the curses screen that the caller has started.
     void start();
     [[nodiscard]] ColourMode colourMode() const { return mode_; }
@@ -32,7 +32,7 @@ class CursesDisplay {
     // Draws the dirty cells and places the cursor, then brings the terminal up to date.
     void draw(const ScreenChanges& changes);
 
-  private:
+private:
     void setUpPairs();
     void drawCell(int row, int col, Cell cell) const;
     void showNotice(int rows, int cols) const;

@@ -6,7 +6,7 @@
 namespace zem::host {
 
 class SystemClock : public Clock {
-  public:
+public:
     [[nodiscard]] double secondsSinceMidnight() const override;
     [[nodiscard]] CalendarDate today() const override;
 };

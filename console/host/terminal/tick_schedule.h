@@ -8,7 +8,7 @@
 namespace zem::host {
 
 class TickSchedule {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
     // Falling further behind than this (the process was stopped or starved) starts the count
     // again instead of running a burst of ticks to catch up.
@@ -34,7 +34,7 @@ class TickSchedule {
         }
     }
 
-  private:
+private:
     // 18.2 ticks a second is exactly 182 ticks in ten seconds.
     static constexpr std::int64_t kTicksPerTenSeconds = 182;
     static constexpr std::int64_t kNanosecondsPerTenSeconds = 10'000'000'000;

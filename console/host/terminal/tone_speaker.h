@@ -10,7 +10,7 @@
 namespace zem::host {
 
 class ToneSpeaker : public Speaker {
-  public:
+public:
     // consoleFd: a Linux virtual console that takes the tone ioctl, or -1 for a silent speaker
     // (tones still take their time in the queue).
     explicit ToneSpeaker(int consoleFd);
@@ -24,7 +24,7 @@ class ToneSpeaker : public Speaker {
     // A file descriptor of the virtual console the program runs on, or -1 elsewhere.
     [[nodiscard]] static int findConsole();
 
-  private:
+private:
     struct Tone {
         int frequencyHz;
         int ticks;

@@ -12,7 +12,7 @@ inline constexpr std::uint8_t kWakeDraw = 100;
 inline constexpr std::uint8_t kWakeStop = 101;
 
 class WakePipe {
-  public:
+public:
     WakePipe();  // throws std::system_error when no pipe can be made
     ~WakePipe();
     WakePipe(const WakePipe&) = delete;
@@ -28,7 +28,7 @@ class WakePipe {
     // Every message waiting, in order.
     [[nodiscard]] std::vector<std::uint8_t> drain() const;
 
-  private:
+private:
     int readFd_ = -1;
     int writeFd_ = -1;
 };
