@@ -1,7 +1,9 @@
 // Random keys into the line editor, from a random place on the screen and inside a random
-// scrolling region: the line it returns never holds more than it keeps, never holds a control
-// character, and the cursor never leaves the screen. Backspace and scrolling are the risky
-// paths: the editor rubs out cells it computed from where the line began.
+// scrolling region of at least five rows (room for the longest line wherever it starts, as in the
+// programs' work areas): the line it returns never holds more than it keeps, never holds a
+// control character, the cursor never leaves the screen and nothing outside the region changes.
+// Backspace and scrolling are the risky paths: the editor rubs out cells it computed from where
+// the line began.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,11 +39,29 @@ void checkLine(const std::string& line) {
     }
 }
 
+// The longest line (255 characters from column 80) spans five rows.
+constexpr int kSmallestRegionRows = 5;
+
+struct Region {
+    int top;
+    int bottom;
+};
+
+// The rows outside the region as they stood before the editing began.
+std::string outside(zem::host::TestHost& host, Region region) {
+    std::string rows;
+    for (int row = 1; row <= zem::host::kScreenRows; ++row) {
+        if (row < region.top || row > region.bottom) rows += host.row(row);
+    }
+    return rows;
+}
+
 // Column 81 is the place after a character printed in column 80: the next one wraps.
-void checkCursor(zem::host::TestHost& host) {
+void checkScreen(zem::host::TestHost& host, Region region, const std::string& before) {
     const zem::host::CursorState cursor = host.screen().cursor();
     if (cursor.row < 1 || cursor.row > zem::host::kScreenRows) std::abort();
     if (cursor.col < 1 || cursor.col > zem::host::kScreenCols + 1) std::abort();
+    if (outside(host, region) != before) std::abort();
     host.keyWaits.clear();
 }
 
@@ -49,16 +69,23 @@ void checkCursor(zem::host::TestHost& host) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kSetupBytes = 4;
-    constexpr std::size_t kMostKeys = 1024;  // four lines' worth, past the longest kept line
+    constexpr std::size_t kMostKeys = 512;  // past the longest kept line, with rubbing out
     if (size < kSetupBytes || size > kSetupBytes + kMostKeys) return 0;
     zem::host::TestHost host;
     const zem::host::HostScope scope(host);
-    host.onKeyWait = [&host] { checkCursor(host); };
 
-    const int top = 1 + data[0] % zem::host::kScreenRows;
-    const int bottom = top + data[1] % (zem::host::kScreenRows - top + 1);
+    // Something to see on every row, so that a change outside the region shows.
+    for (int row = 1; row <= zem::host::kScreenRows; ++row) {
+        zem::console::printAt(row, 1, std::string(zem::host::kScreenCols, '#'));
+    }
+    const int top = 1 + data[0] % (zem::host::kScreenRows - kSmallestRegionRows + 1);
+    const int bottom = top + kSmallestRegionRows - 1 +
+                       data[1] % (zem::host::kScreenRows - top - kSmallestRegionRows + 2);
+    const Region region{top, bottom};
     zem::console::setScrollingRegion(top, bottom);
     zem::console::locate(top + data[2] % (bottom - top + 1), 1 + data[3] % zem::host::kScreenCols);
+    const std::string before = outside(host, region);
+    host.onKeyWait = [&] { checkScreen(host, region, before); };
     const bool asItem = (data[3] & 0x80) != 0;
     scriptKeys(host, data + kSetupBytes, size - kSetupBytes);
 
@@ -67,6 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const zem::host::ScriptEnded&) {
         // Every key was typed.
     }
-    checkCursor(host);
+    checkScreen(host, region, before);
     return 0;
 }
