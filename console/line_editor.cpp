@@ -45,6 +45,13 @@ std::string readInputLine() {
             if (line.empty()) continue;
             line.pop_back();
             const int at = start + static_cast<int>(line.size());
+            // A character whose row has scrolled out of the region is dropped from the line
+            // but not rubbed out: the cursor stays on the first cell of the region.
+            const int firstInRegion = (host::current().console.viewTop - 1) * kColumns;
+            if (at < firstInRegion) {
+                locate(firstInRegion / kColumns + 1, 1);
+                continue;
+            }
             const int row = at / kColumns + 1;
             const int col = at % kColumns + 1;
             pokeCell(row, col, ' ', currentAttribute());

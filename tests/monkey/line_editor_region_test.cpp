@@ -1,7 +1,6 @@
 // A fault the line-editor fuzzer found: in a scrolling region too small for the line, the start
-// of the line scrolls away, and Backspace then moves the cursor off the screen (columns 0, -1,
-// ...) and rubs out cells above the region. The programs' work areas are large enough never to
-// meet it; the test is disabled until the editor keeps to its region.
+// of the line scrolls away, and Backspace moved the cursor off the screen (columns 0, -1, ...)
+// and rubbed out cells above the region. The editor now keeps to its region.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +12,7 @@
 namespace zem::console {
 namespace {
 
-TEST(LineEditorInASmallRegion, DISABLED_BackspaceStaysInTheRegionAfterTheLineScrolledAway) {
+TEST(LineEditorInASmallRegion, BackspaceStaysInTheRegionAfterTheLineScrolledAway) {
     host::TestHost host;
     const host::HostScope scope(host);
     printAt(1, 1, std::string(host::kScreenCols, '#'));  // above the region
