@@ -40,7 +40,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kEscapeDelayMs = 25;  // how long a lone Esc waits for the rest of a sequence
-// After the program's first change, drawing waits this long so a whole screen goes out at once.
+// After the program's first change, drawing waits at most this long so a whole screen goes out
+// at once; it draws sooner when the program goes back to waiting for a key.
 constexpr auto kDrawCoalescing = std::chrono::milliseconds(4);
 constexpr int kSignalStatusBase = 128;  // a program ended by signal n ends with 128 + n
 constexpr auto kTickPeriod =
@@ -218,6 +219,8 @@ void TerminalHost::Impl::handleWake(std::optional<SteadyClock::time_point>& draw
     for (const std::uint8_t message : wake.drain()) {
         if (message == kWakeDraw) {
             if (!drawDue) drawDue = SteadyClock::now() + kDrawCoalescing;
+        } else if (message == kWakeDrawNow) {
+            drawDue = SteadyClock::now();
         } else if (message == kWakeStop) {
             stopping = true;
         } else if (isEndingSignal(message)) {
@@ -379,6 +382,9 @@ void TerminalHost::waitForTick() {
 }
 
 Key TerminalHost::waitForKey() {
+    // Whatever the program drew before asking for a key is complete: show it without waiting
+    // out the gathering delay, so that an echoed key appears at once.
+    if (impl_->keyboard.empty()) impl_->wake.post(kWakeDrawNow);
     for (;;) {
         std::uint64_t keysSeen = 0;
         bool ended = false;

@@ -10,6 +10,8 @@ namespace zem::host {
 // Messages other than signal numbers (which are all below 64).
 inline constexpr std::uint8_t kWakeDraw = 100;
 inline constexpr std::uint8_t kWakeStop = 101;
+// The program has gone back to waiting for a key: its burst of writes is over, draw at once.
+inline constexpr std::uint8_t kWakeDrawNow = 102;
 
 class WakePipe {
 public:
