@@ -88,6 +88,20 @@ TEST(ZemcalcTerminal, QuitToTheShellRestoresTheTerminal) {
     expectRestored(session);
 }
 
+TEST(ZemcalcTerminal, LeavingForTheMainMenuHandsOverToTheLauncher) {
+    PtySession session(zemcalc());
+    reachOpeningPrompt(session);
+    session.send("\x1b[21~");  // F10
+    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }));
+    session.send("Y");
+    session.pump(300ms);
+    session.send("Y");
+    ASSERT_TRUE(session.waitForText("MAIN MENU PROGRAM NOW BOOTING!!")) << session.screenText();
+    // The launcher takes the program's place in the same terminal: after its title picture
+    // comes its banner.
+    EXPECT_TRUE(session.waitForText("ZEM ANALYSIS UTILITIES", 15000ms)) << session.screenText();
+}
+
 TEST(ZemcalcTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
