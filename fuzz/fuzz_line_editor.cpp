@@ -1,9 +1,8 @@
 // Random keys into the line editor, from a random place on the screen and inside a random
-// scrolling region of at least five rows (room for the longest line wherever it starts, as in the
-// programs' work areas): the line it returns never holds more than it keeps, never holds a
-// control character, the cursor never leaves the screen and nothing outside the region changes.
-// Backspace and scrolling are the risky paths: the editor rubs out cells it computed from where
-// the line began.
+// scrolling region, down to a single row: the line it returns never holds more than it keeps,
+// never holds a control character, the cursor never leaves the screen and nothing outside the
+// region changes. Backspace and scrolling are the risky paths: the editor rubs out cells it
+// computed from where the line began, which may have scrolled out of a small region.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -39,8 +38,8 @@ void checkLine(const std::string& line) {
     }
 }
 
-// The longest line (255 characters from column 80) spans five rows.
-constexpr int kSmallestRegionRows = 5;
+// A region as small as one row: the longest line (255 characters from column 80) needs five.
+constexpr int kSmallestRegionRows = 1;
 
 struct Region {
     int top;
