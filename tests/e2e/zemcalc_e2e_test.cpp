@@ -5,7 +5,11 @@
 
 #include <termios.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/pty_session.h"
 
@@ -100,6 +104,56 @@ TEST(ZemcalcTerminal, LeavingForTheMainMenuHandsOverToTheLauncher) {
     // The launcher takes the program's place in the same terminal: after its title picture
     // comes its banner.
     EXPECT_TRUE(session.waitForText("ZEM ANALYSIS UTILITIES", 15000ms)) << session.screenText();
+}
+
+// Types keys one at a time, as a user does, giving the program a moment for each.
+void typeSlowly(PtySession& session, std::string_view keys) {
+    for (char key : keys) {
+        session.send(std::string(1, key));
+        session.pump(40ms);
+    }
+}
+
+TEST(ZemcalcTerminal, SaveQuitStartAgainAndLoadGivesTheSameResults) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "zem-e2e-XXXXXX").string();
+    const fs::path work = ::mkdtemp(pattern.data());
+    for (const char* file : {"zemcalc", "zemscrns.slb", "zemhlp.slb"}) {
+        fs::create_symlink(fs::path(ZEM_STAGE_DIR) / file, work / file);
+    }
+    SessionOptions options = zemcalc();
+    options.workingDirectory = work.string();
+
+    // The worked example of a house, saved at the results, then leave for the shell.
+    {
+        PtySession session(options);
+        reachOpeningPrompt(session);
+        typeSlowly(session, "NN\rR10\r\r375\r160\r\r\r2\rA2\r0\r4\r0\r2\rA1600\rBABD\r\r");
+        ASSERT_TRUE(session.waitForText("Another analysis run?")) << session.screenText();
+        EXPECT_TRUE(session.waitForText("59,438 BTU's"));
+        typeSlowly(session, "S");
+        ASSERT_TRUE(session.waitForText("Enter file to write to")) << session.screenText();
+        typeSlowly(session, "HOUSE1\r");
+        ASSERT_TRUE(session.waitForText("Another analysis run?")) << session.screenText();
+        typeSlowly(session, "NYN");
+        const auto exit = session.waitForExit(8000ms);
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_EQ(exit->status, 0);
+    }
+    EXPECT_TRUE(fs::exists(work / "house1.zem"));
+
+    // Another day: L, the name, the date kept, the two review pages, the same results.
+    {
+        PtySession session(options);
+        reachOpeningPrompt(session);
+        typeSlowly(session, "L");
+        ASSERT_TRUE(session.waitForText("Enter file to read")) << session.screenText();
+        typeSlowly(session, "house1\r\r\r\r");
+        ASSERT_TRUE(session.waitForText("Another analysis run?")) << session.screenText();
+        EXPECT_TRUE(session.waitForText("59,438 BTU's")) << session.screenText();
+        EXPECT_TRUE(session.waitForText("17,019 BTU's"));
+    }
+    fs::remove_all(work);
 }
 
 TEST(ZemcalcTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
