@@ -11,6 +11,7 @@
 
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/sample_records.h"
 
 namespace zem::calc {
 namespace {
@@ -18,33 +19,7 @@ namespace {
 // A house of 160 ft perimeter and 8 ft walls, 8 windows, 2 doors and 1600 sq ft, designed for
 // 10 degrees outside in winter and 95 in summer.
 AnalysisRecord sampleHouse() {
-    AnalysisRecord r;
-    r.analysisType = "R";
-    r.winterInsideTemp = 72;
-    r.winterOutsideTemp = 10;
-    r.summerInsideTemp = 75;
-    r.summerOutsideTemp = 95;
-    r.perimeter = 160;
-    r.wallHeight = 8;
-    r.wallFactor = 0.07f;
-    r.windowCountNorth = 2;
-    r.windowCountEW = 4;
-    r.windowCountSouth = 2;
-    r.windowCountTotal = 8;
-    r.windowHeatFactor = 1.505f;
-    r.windowCoolFactorNorth = 30;
-    r.windowCoolFactorEW = 90;
-    r.windowCoolFactorSouth = 50;
-    r.doorCount = 2;
-    r.doorHeatFactor = 0.713f;
-    r.doorCoolFactor = 0.46f;
-    r.floorSpace = 1600;
-    r.floorHeatFactor = 0.312f;
-    r.floorCoolFactor = 0;
-    r.ceilingHeatFactor = 0.053f;
-    r.ceilingCoolFactor = 0.053f;
-    r.personCount = 2;
-    return r;
+    return test::workedExampleHouse();
 }
 
 // A number as the console shows it, to seven significant digits.

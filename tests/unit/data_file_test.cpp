@@ -10,6 +10,7 @@
 
 #include "calc/calcs.h"
 #include "console/host/test_host.h"
+#include "tests/support/sample_records.h"
 
 namespace zem::calc {
 namespace {
@@ -24,43 +25,18 @@ void withHost(Work work) {
 
 // The residential building of the worked example, as the screens leave it.
 AnalysisRecord workedExample() {
-    AnalysisRecord r;
-    r.analysisType = "R";
+    AnalysisRecord r = test::workedExampleHouse();
     r.analysisDate = "12-12-2026";
-    r.winterOutsideTemp = 10;
-    r.winterInsideTemp = 72;
-    r.summerOutsideTemp = 95;
-    r.summerInsideTemp = 75;
-    r.perimeter = 160;
-    r.wallHeight = 8;
-    r.wallFactor = 0.07F;
     r.wallText = " Frame wall w/R-11. ";
-    r.windowCountNorth = 2;
-    r.windowCountEW = 4;
-    r.windowCountSouth = 2;
-    r.windowCountTotal = 8;
     r.windowType = "A";
     r.windowText = "Single glazed, plain, no storm. ";
-    r.windowHeatFactor = 1.505F;
-    r.windowCoolFactorNorth = 30;
     r.windowCoolFactorNorthEW = 65;
-    r.windowCoolFactorEW = 90;
     r.windowCoolFactorSouthEW = 80;
-    r.windowCoolFactorSouth = 50;
-    r.doorCount = 2;
     r.doorType = "A";
     r.doorText = "Solid wood, no storm.";
-    r.doorHeatFactor = 0.713F;
-    r.doorCoolFactor = 0.46F;
-    r.floorSpace = 1600;
     r.floorType = "B";
-    r.floorHeatFactor = 0.312F;
-    r.floorCoolFactor = 0;
     r.ceilingType = "B";
-    r.ceilingHeatFactor = 0.053F;
-    r.ceilingCoolFactor = 0.053F;
     r.ceilingInsulationText = "R-19. ";
-    r.personCount = 2;
     withHost([&r] { (void)calculateLoads(r); });
     return r;
 }

@@ -10,6 +10,7 @@
 #include "calc/calcs.h"
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/sample_records.h"
 
 namespace zem::calc {
 namespace {
@@ -20,31 +21,7 @@ constexpr std::uint8_t kNormal = 0x07;
 
 // The residential sample house: 59437.66 Btu/h heating, 17019.2 Btu/h cooling, summer 95/75.
 AnalysisRecord sampleHouse() {
-    AnalysisRecord record;
-    record.analysisType = "R";
-    record.winterInsideTemp = 72;
-    record.winterOutsideTemp = 10;
-    record.summerInsideTemp = 75;
-    record.summerOutsideTemp = 95;
-    record.perimeter = 160;
-    record.wallHeight = 8;
-    record.wallFactor = 0.07F;
-    record.windowCountNorth = 2;
-    record.windowCountEW = 4;
-    record.windowCountSouth = 2;
-    record.windowCountTotal = 8;
-    record.windowHeatFactor = 1.505F;
-    record.windowCoolFactorNorth = 30;
-    record.windowCoolFactorEW = 90;
-    record.windowCoolFactorSouth = 50;
-    record.doorCount = 2;
-    record.doorHeatFactor = 0.713F;
-    record.doorCoolFactor = 0.46F;
-    record.floorSpace = 1600;
-    record.floorHeatFactor = 0.312F;
-    record.ceilingHeatFactor = 0.053F;
-    record.ceilingCoolFactor = 0.053F;
-    record.personCount = 2;
+    AnalysisRecord record = test::workedExampleHouse();
     (void)calculateLoads(record);
     return record;
 }
