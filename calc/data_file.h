@@ -23,8 +23,9 @@ inline constexpr std::size_t kDataFileMaxBytes = std::size_t{64} * 1024;
 // contents are exactly one good line of 48 fields (ended by CR LF, a bare LF or the end of the
 // file) with every entered number in the 32-bit range and a summer outside temperature that the
 // program offers. The fields the program works out (the two loads and the window total) may
-// also read INF, -INF or NAN, as the writer gives them when huge entries made them overflow. Returns false, with the record untouched, otherwise. The fields that are not
-// saved keep their values.
+// also read INF, -INF or NAN, as the writer gives them when huge entries made them overflow.
+// Returns false, with the record untouched, otherwise. The fields that are not saved keep their
+// values.
 [[nodiscard]] bool readDataFileLine(std::string_view contents, AnalysisRecord& record);
 
 }  // namespace zem::calc
