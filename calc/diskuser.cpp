@@ -102,7 +102,7 @@ std::vector<std::string> listingRows(const host::DosFiles& files) {
 // Shows the listing on rows 5 to 19. A longer one goes a page at a time: a short line on row 21
 // asks for a key before the next page; the last page stays for the name to be typed under it.
 void showListing(const std::vector<std::string>& rows) {
-    const auto pageRows = static_cast<std::size_t>(kListingBottom - kListingTop + 1);
+    constexpr std::size_t pageRows = kListingBottom - kListingTop + 1;
     std::size_t first = 0;
     for (;;) {
         const std::size_t count = std::min(pageRows, rows.size() - first);
