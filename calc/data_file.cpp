@@ -70,6 +70,16 @@ const std::array<Field, kDataFileFieldCount> kFields = {
     &AnalysisRecord::ceilingInsulationText,
 };
 
+// The fields the program works out rather than takes from an entry. Huge entries can make them
+// overflow, and the writer then gives them the number texts INF, -INF or NAN; the reader takes
+// those back here (the loads are worked out again after a load anyway). An entered field is
+// always finite, so such a text anywhere else marks a damaged file.
+const std::array<NumberField, 3> kWorkedOutFields = {
+    &AnalysisRecord::heatingLoad,
+    &AnalysisRecord::coolingLoad,
+    &AnalysisRecord::windowCountTotal,
+};
+
 // The summer outside temperatures the program offers, in degrees Fahrenheit.
 constexpr std::array<float, 6> kOfferedSummerOutsideTempsF = {85, 90, 95, 100, 105, 119};
 
@@ -122,6 +132,25 @@ bool parseNumber(std::string_view text, float& value) {
     return std::isfinite(value);
 }
 
+// The number text of a value that is no finite number, as the writer gives it.
+bool parseNonFinite(std::string_view text, float& value) {
+    if (text == "INF" || text == "-INF") {
+        value = text.front() == '-' ? -std::numeric_limits<float>::infinity()
+                                    : std::numeric_limits<float>::infinity();
+        return true;
+    }
+    if (text == "NAN") {
+        value = std::numeric_limits<float>::quiet_NaN();
+        return true;
+    }
+    return false;
+}
+
+bool isWorkedOut(NumberField field) {
+    return std::find(kWorkedOutFields.begin(), kWorkedOutFields.end(), field) !=
+           kWorkedOutFields.end();
+}
+
 // Reads the fields of a line (without its line end) into the record.
 bool readFields(std::string_view line, AnalysisRecord& record) {
     std::size_t at = 0;
@@ -139,8 +168,10 @@ bool readFields(std::string_view line, AnalysisRecord& record) {
         } else {
             std::size_t end = line.find(',', at);
             if (end == std::string_view::npos) end = line.size();
-            if (!parseNumber(line.substr(at, end - at),
-                             record.*std::get<NumberField>(kFields[index]))) {
+            const NumberField field = std::get<NumberField>(kFields[index]);
+            const std::string_view number = line.substr(at, end - at);
+            if (!parseNumber(number, record.*field) &&
+                !(isWorkedOut(field) && parseNonFinite(number, record.*field))) {
                 return false;
             }
             at = end;

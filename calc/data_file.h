@@ -21,9 +21,11 @@ inline constexpr std::size_t kDataFileMaxBytes = std::size_t{64} * 1024;
 
 // Reads a file's contents into the record, all or nothing: the record changes only when the
 // contents are exactly one good line of 48 fields (ended by CR LF, a bare LF or the end of the
-// file) with every number in the 32-bit range and a summer outside temperature that the
-// program offers. Returns false, with the record untouched, otherwise. The fields that are not
-// saved keep their values.
+// file) with every entered number in the 32-bit range and a summer outside temperature that the
+// program offers. The fields the program works out (the two loads and the window total) may
+// also read INF, -INF or NAN, as the writer gives them when huge entries made them overflow.
+// Returns false, with the record untouched, otherwise. The fields that are not saved keep their
+// values.
 [[nodiscard]] bool readDataFileLine(std::string_view contents, AnalysisRecord& record);
 
 }  // namespace zem::calc

@@ -2,11 +2,15 @@
 // on disk, and the overwrite check along the PATH.
 #include "calc/diskuser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
 #include "calc/data_file.h"
 #include "calc/error_handler.h"
+#include "console/entry_patterns.h"
+#include "console/host/text_screen.h"
 #include "console/keyboard_ops.h"
 #include "console/line_editor.h"
 #include "console/number_text.h"
@@ -24,14 +28,27 @@ constexpr std::string_view kListPattern = "*.zem";
 constexpr int kEntryNameWidth = 8;
 constexpr int kEntryExtensionWidth = 4;  // the dot and three characters
 constexpr int kEntriesPerLine = 4;       // entries of 18 characters in 80 columns
-constexpr int kListingRow = 5;
+constexpr int kListingTop = 5;
+constexpr int kListingBottom = 19;  // a longer listing is shown a page of these rows at a time
 constexpr int kPromptRuleRow = 20;
+constexpr int kPromptRow = 21;
+constexpr int kNameRow = 22;
+constexpr int kMessageRow = 23;
+constexpr int kMoreRow = kPromptRow;
+constexpr std::string_view kMoreText = "-- More -- press any key";
 
 // How the dialogue goes on after the name has been dealt with.
 enum class Next { kDone, kStartAgain };
 
 std::string doubleRule() {
-    return std::string(80, static_cast<char>(0xCD));
+    return std::string(host::kScreenCols, static_cast<char>(0xCD));
+}
+
+// Blanks whole rows in the current colours.
+void blankRows(int firstRow, int lastRow) {
+    for (int row = firstRow; row <= lastRow; ++row) {
+        printAt(row, 1, std::string(host::kScreenCols, ' '));
+    }
 }
 
 // A listing entry: the name padded to 8, the dot and extension in 4, then "<DIR> " or blanks.
@@ -45,24 +62,59 @@ std::string entryText(const host::DosDirectoryEntry& entry) {
     return text;
 }
 
-// From row 5: the current drive and directory, the data files four to a line, and the free
-// space. A directory that cannot be read shows no entries; the trouble, if it matters, comes up
-// when the file itself is opened.
-void listDataFiles(const host::DosFiles& files) {
-    locate(kListingRow, 1);
-    print(files.currentDirectoryName());
-    endLine();
+// Adds a line to the listing as screen rows, a long one over as many rows as it takes.
+void addRows(std::vector<std::string>& rows, std::string_view line) {
+    const auto width = static_cast<std::size_t>(host::kScreenCols);
+    do {
+        rows.emplace_back(line.substr(0, width));
+        line.remove_prefix(std::min(width, line.size()));
+    } while (!line.empty());
+}
+
+// The listing, row by row: the current drive and directory, the data files four to a line, and
+// the free space. A directory that cannot be read shows why in place of its files; the dialogue
+// goes on, and the same trouble is reported when a file of it is named.
+std::vector<std::string> listingRows(const host::DosFiles& files) {
+    std::vector<std::string> rows;
+    addRows(rows, files.currentDirectoryName());
     std::vector<host::DosDirectoryEntry> entries;
-    if (files.list(kListPattern, entries) != host::kDosOk) entries.clear();
+    if (const int error = files.list(kListPattern, entries); error != host::kDosOk) {
+        std::string words = errorDescription(error);
+        for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        addRows(rows, " <<<< " + words + " >>>> ");
+        return rows;
+    }
+    std::string line;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        print(entryText(entries[i]));
-        if ((i + 1) % kEntriesPerLine == 0 || i + 1 == entries.size()) endLine();
+        line += entryText(entries[i]);
+        if ((i + 1) % kEntriesPerLine == 0 || i + 1 == entries.size()) {
+            addRows(rows, line);
+            line.clear();
+        }
     }
     std::uint64_t freeBytes = 0;
     if (files.freeBytes("", freeBytes) == host::kDosOk) {
-        print(formatNumber(static_cast<float>(freeBytes)));
-        print("Bytes free");
-        endLine();
+        addRows(rows, formatNumber(static_cast<float>(freeBytes)) + "Bytes free");
+    }
+    return rows;
+}
+
+// Shows the listing on rows 5 to 19. A longer one goes a page at a time: a short line on row 21
+// asks for a key before the next page; the last page stays for the name to be typed under it.
+void showListing(const std::vector<std::string>& rows) {
+    constexpr std::size_t pageRows = kListingBottom - kListingTop + 1;
+    std::size_t first = 0;
+    for (;;) {
+        const std::size_t count = std::min(pageRows, rows.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            printAt(kListingTop + static_cast<int>(i), 1, rows[first + i]);
+        }
+        first += count;
+        if (first >= rows.size()) return;
+        printAt(kMoreRow, centredColumn(kMoreText), kMoreText);
+        (void)waitKey();
+        blankRows(kListingTop, kListingBottom);
+        blankRows(kMoreRow, kMoreRow);
     }
 }
 
@@ -70,7 +122,7 @@ void listDataFiles(const host::DosFiles& files) {
 // warble, then a key in light cyan on black.
 void showDialogueMessage(int col, std::string_view message) {
     setColours(kYellow, kBlack);
-    printAt(23, col, message);
+    printAt(kMessageRow, col, message);
     playWarble();
     setColours(kLightCyan, kBlack);
     pressAnyKey();
@@ -93,28 +145,34 @@ std::string askForName(bool saving, const host::DosFiles& files) {
     showTitleBar();
     printAt(3, 16, "These are the ZEM data files on disk at this time.");
     printAt(4, 1, doubleRule());
-    listDataFiles(files);
+    showListing(listingRows(files));
     printAt(kPromptRuleRow, 1, doubleRule());
-    printAt(21, 18,
+    printAt(kPromptRow, 18,
             saving ? "Enter file to write to or press [ENTER] to return."
                    : "Enter file to read or press [ENTER] to return.");
     setColours(kLightCyan + kBlinking, kBlack);
     printAt(kPromptRuleRow, 17, " Do Not enter the .ZEM extension for the file! ");
     setNormalColours();
     playBlip();
-    printAt(22, 35, " ");
+    printAt(kNameRow, 35, " ");
     print(" ");
     return readInputItem();
 }
 
-// The question about an existing file: true to save over it, false to abort.
+// The question about an existing file: true to save over it, false to abort. The question is
+// taken off row 23 before the save goes on, so that a message about the save has a clean row.
 bool confirmOverwrite() {
     playWarble();
     setColours(kLightRed, kBlack);
-    printAt(23, 2, " << FILE ALREADY EXISTS >> Press <C> to continue save or <A> to Abort save. ");
+    printAt(kMessageRow, 2,
+            " << FILE ALREADY EXISTS >> Press <C> to continue save or <A> to Abort save. ");
     for (;;) {
         const host::Key key = waitKey();
-        if (key.code == 'C' || key.code == 'c') return true;
+        if (key.code == 'C' || key.code == 'c') {
+            setNormalColours();
+            blankRows(kMessageRow, kMessageRow);
+            return true;
+        }
         if (key.code == 'A' || key.code == 'a') return false;
     }
 }
@@ -181,7 +239,8 @@ void dataFileDialogue(char mode, std::string& dataFileName, AnalysisRecord& reco
         if (dataFileName.size() > kDataFileNameLength) {
             playWarble();
             setColours(kRed, kBlack);
-            printAt(23, 5, "  File name must be eight characters or less, please re-enter name.  ");
+            printAt(kMessageRow, 5,
+                    "  File name must be eight characters or less, please re-enter name.  ");
             pressAnyKey();
             continue;
         }

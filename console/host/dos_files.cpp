@@ -1,5 +1,6 @@
 // The file device: DOS names resolved component by component on the host without regard to
-// case, directory listings by DOS wildcard, free space, and whole-file reads and safe saves.
+// case, directory listings by DOS wildcard, free space, and whole-file reads (saves are in
+// dos_save.cpp).
 #include "console/host/dos_files.h"
 
 #include <dirent.h>
@@ -12,7 +13,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <random>
 
 #include "console/host/cp437.h"
 
@@ -160,15 +160,17 @@ std::vector<std::string> splitHostPath(std::string_view path) {
     return parts;
 }
 
-// The process's working directory; the root when it cannot be named.
-std::string processDirectory() {
+// The process's working directory; false when it cannot be named (it was removed, or a
+// directory above it may not be read).
+bool processDirectory(std::string& directory) {
     std::string buffer(4096, '\0');
     while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) return "/";
+        if (errno != ERANGE) return false;
         buffer.resize(buffer.size() * 2);
     }
     buffer.resize(buffer.find('\0'));
-    return buffer;
+    directory = std::move(buffer);
+    return true;
 }
 
 }  // namespace
@@ -220,10 +222,21 @@ struct DosFiles::Place {
 
 DosFiles::DosFiles(std::string currentDirectory) : currentDirectory_(std::move(currentDirectory)) {}
 
-std::string DosFiles::currentHostDirectory() const {
-    if (currentDirectory_.empty()) return processDirectory();
-    if (currentDirectory_.front() == '/') return currentDirectory_;
-    return joinHost(processDirectory(), currentDirectory_);
+// The current directory of drive C:. When it cannot be found (it was removed after the
+// program started), the drive is not ready: nothing on it is read or written, rather than
+// some other directory in its place.
+int DosFiles::currentHostDirectory(std::string& directory) const {
+    if (currentDirectory_.empty()) {
+        return processDirectory(directory) ? kDosOk : kDosDiskNotReady;
+    }
+    if (currentDirectory_.front() == '/') {
+        directory = currentDirectory_;
+    } else {
+        std::string process;
+        if (!processDirectory(process)) return kDosDiskNotReady;
+        directory = joinHost(process, currentDirectory_);
+    }
+    return isDirectory(directory) ? kDosOk : kDosDiskNotReady;
 }
 
 // Takes the drive and the leading separator off a name and sets out where its first component
@@ -246,8 +259,10 @@ int DosFiles::startAtDrive(std::string_view& dosName, Place& place) const {
         }
     }
     if (onCurrentDrive) {
+        std::string current;
+        if (const int error = currentHostDirectory(current)) return error;
         place.root = "/";
-        place.trail = splitHostPath(currentHostDirectory());
+        place.trail = splitHostPath(current);
     }
     if (!dosName.empty() && isSeparator(dosName.front())) {
         place.trail.clear();
@@ -299,8 +314,8 @@ int DosFiles::walk(Place& place, const std::vector<std::string_view>& components
 std::string DosFiles::currentDirectoryName() const {
     std::string_view none;
     Place place;
-    (void)startAtDrive(none, place);
     std::string name = "C:";
+    if (startAtDrive(none, place) != kDosOk) return name;
     if (place.trail.empty()) name += '\\';
     for (const std::string& part : place.trail) {
         name += '\\';
@@ -381,8 +396,13 @@ int DosFiles::lookUpIn(const std::string& hostDirectory, std::string_view dosNam
                           !(dosName.size() >= 2 && dosName[1] == ':');
     if (hostDirectory.empty() || !relative) return kDosFileNotFound;
     Place place;
-    place.root = hostDirectory.front() == '/' ? hostDirectory
-                                              : joinHost(currentHostDirectory(), hostDirectory);
+    if (hostDirectory.front() == '/') {
+        place.root = hostDirectory;
+    } else {
+        std::string current;
+        if (currentHostDirectory(current) != kDosOk) return kDosFileNotFound;
+        place.root = joinHost(current, hostDirectory);
+    }
     if (!isDirectory(place.root)) return kDosFileNotFound;
     std::vector<std::string_view> components;
     if (!splitComponents(dosName, components)) return kDosBadFileName;
@@ -416,68 +436,6 @@ int DosFiles::readFile(std::string_view dosName, std::size_t maxBytes,
         contents.append(buffer.data(), static_cast<std::size_t>(got));
     }
     ::close(fd);
-    return kDosOk;
-}
-
-ssize_t DosFiles::writeSome(int fd, const void* data, std::size_t size) {
-    return ::write(fd, data, size);
-}
-
-int DosFiles::syncFile(int fd) {
-    return ::fsync(fd);
-}
-
-int DosFiles::renameFile(const char* from, const char* to) {
-    return ::rename(from, to);
-}
-
-// Returns 0 or the errno of the failure.
-int DosFiles::writeAll(int fd, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t done = writeSome(fd, contents.data(), contents.size());
-        if (done < 0 && errno == EINTR) continue;
-        if (done < 0) return errno;
-        if (done == 0) return ENOSPC;
-        contents.remove_prefix(static_cast<std::size_t>(done));
-    }
-    return 0;
-}
-
-int DosFiles::replaceFile(std::string_view dosName, std::string_view contents) {
-    std::string target;
-    if (const int error = hostPath(dosName, true, target)) return error;
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) return kDosPermissionDenied;
-
-    const std::size_t slash = target.rfind('/');
-    const std::string directory = slash == 0 ? "/" : target.substr(0, slash);
-    std::random_device random;
-    std::string temporary;
-    int fd = -1;
-    constexpr int kNameTries = 16;
-    for (int attempt = 0; attempt < kNameTries && fd < 0; ++attempt) {
-        temporary = joinHost(directory, ".zem-save-" + std::to_string(random()) + ".tmp");
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return dosErrorFor(errno);
-    }
-    if (fd < 0) return kDosMediaError;
-    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
-
-    int failure = writeAll(fd, contents);
-    if (failure == 0 && syncFile(fd) != 0) failure = errno;
-    if (::close(fd) != 0 && failure == 0) failure = errno;
-    if (failure == 0 && renameFile(temporary.c_str(), target.c_str()) != 0) failure = errno;
-    if (failure != 0) {
-        ::unlink(temporary.c_str());
-        return dosErrorFor(failure);
-    }
-    // The rename itself reaches the disk with the directory.
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        (void)::fsync(dirFd);
-        ::close(dirFd);
-    }
     return kDosOk;
 }
 

@@ -3,6 +3,7 @@
 // host's failures reported as DOS error numbers.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -37,7 +38,8 @@ struct DosDirectoryEntry {
 };
 
 // The disk drives as DOS saw them. Drive C: is the current drive and the root of the host file
-// system; its current directory is the one given at construction, or the process's. Any other
+// system; its current directory is the one given at construction, or the process's. While that
+// directory cannot be found (removed after the start), C: is a drive that is not ready. Any other
 // drive X: is the host directory named by the environment variable ZEM_DRIVE_X; a letter
 // without one is a drive that is not ready. A name is CP437 bytes: an optional "X:", then
 // components separated by '\' (or '/'), each of at most eight characters, a dot and at most
@@ -51,7 +53,8 @@ public:
     DosFiles(const DosFiles&) = delete;
     DosFiles& operator=(const DosFiles&) = delete;
 
-    // The current drive and directory as DOS prints it, e.g. "C:\HOME\ZEM" (CP437).
+    // The current drive and directory as DOS prints it, e.g. "C:\HOME\ZEM" (CP437); only "C:"
+    // while the drive is not ready.
     [[nodiscard]] std::string currentDirectoryName() const;
 
     // The files and directories that match a pattern such as "*.ZEM" or "A:\JOBS\?X*.*", as DOS
@@ -74,8 +77,12 @@ public:
                                std::string& contents) const;
 
     // Writes a file whole. The contents go to a new file beside it, which is flushed to the disk
-    // and then renamed over the old one: a failure at any point leaves the old file as it was
-    // and no new file behind. An existing file keeps its permissions.
+    // and then takes the name, in place of the old file if there is one: a failure at any point
+    // leaves the old file as it was and no new file behind. An existing file keeps its
+    // permissions. Where the file system has unnamed files the new file has no name until it is
+    // complete, so that even a killed save leaves nothing; elsewhere it has a hidden temporary
+    // name (".zem-save-" digits ".tmp"), and a later save in the directory removes such files
+    // that no running save holds.
     [[nodiscard]] int replaceFile(std::string_view dosName, std::string_view contents);
 
     // The host path of a name: an existing file or directory, or (with mayBeNew) the path a new
@@ -85,6 +92,7 @@ public:
 protected:
     // The host calls a save is made of, so that a test can make one of them fail. Each returns
     // as its POSIX counterpart does, with errno set on failure.
+    virtual int openUnnamed(const char* hostDirectory);  // open(2) with O_TMPFILE
     virtual ssize_t writeSome(int fd, const void* data, std::size_t size);
     virtual int syncFile(int fd);
     virtual int renameFile(const char* from, const char* to);
@@ -94,8 +102,16 @@ private:
     [[nodiscard]] int startAtDrive(std::string_view& dosName, Place& place) const;
     [[nodiscard]] static int walk(Place& place, const std::vector<std::string_view>& components,
                                   bool mayBeNew);
-    [[nodiscard]] std::string currentHostDirectory() const;
+    [[nodiscard]] int currentHostDirectory(std::string& directory) const;
     [[nodiscard]] int writeAll(int fd, std::string_view contents);
+    [[nodiscard]] int fill(int fd, const struct stat* old, std::string_view contents);
+    [[nodiscard]] int nameUnnamed(int fd, const std::string& directory, const std::string& target,
+                                  bool newFile, bool& unsupported);
+    [[nodiscard]] int saveUnnamed(const std::string& directory, const std::string& target,
+                                  const struct stat* old, std::string_view contents,
+                                  bool& unsupported);
+    [[nodiscard]] int saveNamed(const std::string& directory, const std::string& target,
+                                const struct stat* old, std::string_view contents);
 
     std::string currentDirectory_;
 };

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calcs.h"
 #include "calc/data_file.h"
 #include "calc/error_handler.h"
 #include "console/host/test_host.h"
@@ -289,9 +293,124 @@ TEST_F(DataFileDialogue, AFailedSaveKeepsTheOldFileAndStartsAgain) {
     EXPECT_EQ(name, "");
     EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    // The message has row 23 to itself: nothing of the question is left around it.
     ASSERT_EQ(messages().size(), 1U);
-    EXPECT_NE(messages().front().row(23).find("<<<< DISK FULL >>>>"), std::string::npos);
+    const std::string diskFull = " <<<< DISK FULL >>>> Replace diskette and reenter name to save. ";
+    std::string row23 = std::string(7, ' ') + diskFull;
+    row23.resize(80, ' ');
+    EXPECT_EQ(messages().front().row(23), row23);
     EXPECT_EQ(lastErrorNumber(), kErrorDiskFull);
+}
+
+TEST_F(DataFileDialogue, AnAnalysisWhoseLoadsOverflowedSavesAndLoadsBack) {
+    record = sampleRecord();
+    record.perimeter = 9E37F;
+    record.wallHeight = 9E37F;
+    record.wallFactor = .07F;
+    record.winterOutsideTemp = 10;
+    record.winterInsideTemp = 72;
+    (void)calculateLoads(record);
+    ASSERT_TRUE(std::isinf(record.heatingLoad));
+    ASSERT_TRUE(std::isinf(record.coolingLoad));
+    host.type("HUGE\r");
+    run('s');
+    const AnalysisRecord saved = record;
+    record = AnalysisRecord{};
+    host.type("huge\r");
+    run('l');
+    EXPECT_EQ(name, "huge");
+    EXPECT_EQ(dataFileLine(record), dataFileLine(saved));
+    EXPECT_TRUE(messages().empty());
+}
+
+// Rows 20 to 22 as the name prompt draws them, on otherwise blank rows.
+void expectCleanPromptRows(const ScreenSnapshot& screen, std::string_view prompt) {
+    const std::string rule(80, static_cast<char>(0xCD));
+    const std::string reminder = " Do Not enter the .ZEM extension for the file! ";
+    EXPECT_EQ(screen.row(20), rule.substr(0, 16) + reminder + rule.substr(0, 17));
+    std::string row21 = std::string(17, ' ') + std::string(prompt);
+    row21.resize(80, ' ');
+    EXPECT_EQ(screen.row(21), row21);
+    EXPECT_EQ(screen.row(22), std::string(80, ' '));
+}
+
+TEST_F(DataFileDialogue, ALongListingGoesAPageAtATimeAboveTheNamePrompt) {
+    struct Case {
+        int files;
+        std::size_t pages;  // the listing, four names a row, between its drive and free rows
+    };
+    const Case cases[] = {{52, 1}, {53, 2}, {100, 2}, {240, 5}};
+    for (const Case& c : cases) {
+        TempDir many;
+        for (int i = 0; i < c.files; ++i) {
+            writeHostFile(many.path() / ("job" + std::to_string(1000 + i) + ".zem"),
+                          dataFileLine(sampleRecord()));
+        }
+        host::DosFiles device(many.str());
+        host.keyWaits.clear();
+        for (std::size_t page = 1; page < c.pages; ++page) host.type(" ");
+        host.type("JOB1042\r");
+        record = AnalysisRecord{};
+        run('l', device);
+        EXPECT_EQ(name, "JOB1042") << c.files;
+        EXPECT_EQ(dataFileLine(record), dataFileLine(sampleRecord())) << c.files;
+
+        // Each page but the last waits under a short line on row 21, rows 20 and 22 blank.
+        const std::vector<ScreenSnapshot> prompts = namePrompts();
+        ASSERT_FALSE(prompts.empty());
+        const std::vector<ScreenSnapshot> pages(host.keyWaits.begin(),
+                                                host.keyWaits.begin() + (c.pages - 1));
+        std::string shown;
+        for (const ScreenSnapshot& screen : pages) {
+            EXPECT_NE(screen.row(21).find("-- More -- press any key"), std::string::npos);
+            EXPECT_EQ(screen.row(20), std::string(80, ' ')) << c.files;
+            EXPECT_EQ(screen.row(22), std::string(80, ' ')) << c.files;
+            for (int row = 5; row <= 19; ++row) shown += screen.row(row) + "\n";
+        }
+        const ScreenSnapshot& last = prompts.front();
+        EXPECT_EQ(last.row(21).find("-- More --"), std::string::npos) << c.files;
+        expectCleanPromptRows(last, "Enter file to read or press [ENTER] to return.");
+        for (int row = 5; row <= 19; ++row) shown += last.row(row) + "\n";
+        // Every name was on some page, in order, and the free space closes the last page.
+        std::size_t at = 0;
+        for (int i = 0; i < c.files; ++i) {
+            const std::string entry = "JOB" + std::to_string(1000 + i) + " .ZEM";
+            at = shown.find(entry, at);
+            ASSERT_NE(at, std::string::npos) << c.files << ": " << entry;
+        }
+        EXPECT_NE(shown.find(" Bytes free", at), std::string::npos) << c.files;
+    }
+}
+
+// The working directory removed while the program runs: the listing says the drive is not
+// ready, and a name, to load or to save, gets the DISK NOT READY message; no other place is
+// read or written in its stead.
+TEST_F(DataFileDialogue, ARemovedWorkingDirectoryIsADriveThatIsNotReady) {
+    const fs::path previous = fs::current_path();
+    const fs::path work = dir.path() / "work";
+    fs::create_directory(work);
+    fs::current_path(work);
+    fs::remove(work);
+    const std::string newName = "zg" + std::to_string(::getpid() % 100000);
+    record = sampleRecord();
+    host.type(newName + "\r").type(" ").type("\r");
+    armErrorHandler();
+    runStep([&] { dataFileDialogue('s', name, record); });
+    host.type("diagnos\r").type(" ").type("\r");
+    runStep([&] { dataFileDialogue('l', name, record); });
+    fs::current_path(previous);
+
+    EXPECT_FALSE(fs::exists(fs::path("/") / (newName + ".zem")));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    const std::vector<ScreenSnapshot> shown = messages();
+    ASSERT_EQ(shown.size(), 2U);
+    for (const ScreenSnapshot& screen : shown) {
+        EXPECT_NE(screen.row(23).find("<<<< DISK NOT READY >>>>"), std::string::npos);
+        EXPECT_EQ(screen.row(5).substr(0, 3), "C: ");
+        EXPECT_EQ(screen.row(6).substr(0, 26), " <<<< DISK NOT READY >>>> ");
+        EXPECT_EQ(screen.row(7), std::string(80, ' '));
+    }
+    EXPECT_EQ(lastErrorNumber(), kErrorDiskNotReady);
 }
 
 }  // namespace

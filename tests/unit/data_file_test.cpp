@@ -121,6 +121,48 @@ TEST(DataFileReadTest, WriteThenReadRestoresAll48Fields) {
     EXPECT_EQ(read.coolingTons, 7);
 }
 
+// Huge entries overflow the fields the program works out; such a record is saved as it stands
+// and must load back to the same 48 fields.
+TEST(DataFileReadTest, RecordsWithOverflowingResultsLoadBack) {
+    struct Case {
+        const char* what;
+        void (*change)(AnalysisRecord&);
+        const char* expectedInLine;
+    };
+    const Case cases[] = {
+        {"loads beyond the 32-bit range",
+         [](AnalysisRecord& r) { r.perimeter = r.wallHeight = 9E37F; }, ",INF,INF,"},
+        {"no temperature difference times an endless wall",
+         [](AnalysisRecord& r) {
+             r.perimeter = r.wallHeight = 9E37F;
+             r.winterInsideTemp = r.winterOutsideTemp;
+         },
+         ",NAN,"},
+        {"lights that outweigh every loss",
+         [](AnalysisRecord& r) {
+             r.analysisType = "C";
+             r.lightCount = 3E38F;
+         },
+         ",-INF,INF,"},
+        {"a window total beyond the range",
+         [](AnalysisRecord& r) {
+             r.windowCountNorth = r.windowCountSouth = 3E38F;
+             r.windowCountTotal = r.windowCountNorth + r.windowCountSouth;
+         },
+         ",INF,"},
+    };
+    for (const Case& c : cases) {
+        AnalysisRecord original = workedExample();
+        c.change(original);
+        withHost([&original] { (void)calculateLoads(original); });
+        const std::string line = dataFileLine(original);
+        EXPECT_NE(line.find(c.expectedInLine), std::string::npos) << c.what << ": " << line;
+        AnalysisRecord read;
+        ASSERT_TRUE(readDataFileLine(line, read)) << c.what << ": " << line;
+        EXPECT_EQ(dataFileLine(read), line) << c.what;
+    }
+}
+
 TEST(DataFileReadTest, AcceptsOtherLineEndsAndNumberForms) {
     std::string line = kWorkedExampleLine;
     line.resize(line.size() - 2);
@@ -187,6 +229,10 @@ TEST(DataFileReadTest, DamagedFilesLeaveTheRecordUntouched) {
         {"too large for 32 bits", withField(10, "3.5E+38")},
         {"too negative for 32 bits", withField(19, "-1E+39")},
         {"exponent beyond any range", withField(10, "1E+99999")},
+        {"an entered field without end", withField(23, "INF")},
+        {"an entered field that is no number", withField(24, "NAN")},
+        {"an endless load spelt otherwise", withField(10, "inf")},
+        {"an endless load with a plus sign", withField(11, "+INF")},
         {"summer outside not offered", withField(21, "96")},
         {"summer outside zero", withField(21, "0")},
         {"text without its closing quote", withField(48, R"("R-19. )")},

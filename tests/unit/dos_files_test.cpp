@@ -3,8 +3,13 @@
 #include "console/host/dos_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -175,7 +180,68 @@ TEST_F(DosFilesTest, OtherDrivesAreTheDirectoriesNamedForThem) {
 
 TEST(DosFilesNamesTest, CurrentDirectoryIsNamedAsDosPrintsIt) {
     EXPECT_EQ(DosFiles("/").currentDirectoryName(), "C:\\");
-    EXPECT_EQ(DosFiles("/tmp/Zem/jobs").currentDirectoryName(), "C:\\TMP\\ZEM\\JOBS");
+    TempDir dir;
+    fs::create_directories(dir.path() / "Zem" / "jobs");
+    std::string expected = "C:" + (dir.path() / "ZEM" / "JOBS").string();
+    std::replace(expected.begin(), expected.end(), '/', '\\');
+    std::transform(expected.begin(), expected.end(), expected.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(c)); });
+    EXPECT_EQ(DosFiles((dir.path() / "Zem" / "jobs").string()).currentDirectoryName(), expected);
+}
+
+// Runs the test in a directory of its own, and goes back to where it was afterwards.
+class InDirectory {
+public:
+    explicit InDirectory(const fs::path& directory) : previous_(fs::current_path()) {
+        fs::current_path(directory);
+    }
+    ~InDirectory() { fs::current_path(previous_); }
+    InDirectory(const InDirectory&) = delete;
+    InDirectory& operator=(const InDirectory&) = delete;
+
+private:
+    fs::path previous_;
+};
+
+// The working directory removed under a running program: drive C: is not ready, and nothing is
+// looked for, read or written anywhere else in its place (such as the host's root).
+TEST(DosFilesGoneTest, ARemovedCurrentDirectoryIsADriveThatIsNotReady) {
+    TempDir outer;
+    TempDir driveA;
+    const EnvVar mapped("ZEM_DRIVE_A", driveA.str());
+    writeHostFile(outer.path() / "old.zem", "beside");
+    const fs::path work = outer.path() / "work";
+    fs::create_directory(work);
+    const InDirectory inWork(work);
+    fs::remove(work);
+
+    DosFiles processDirectory;
+    DosFiles givenDirectory(work.string());
+    const std::string newName = "zg" + std::to_string(::getpid() % 100000) + ".zem";
+    for (DosFiles* files : {&processDirectory, &givenDirectory}) {
+        std::string contents;
+        std::vector<DosDirectoryEntry> entries;
+        std::uint64_t bytes = 0;
+        EXPECT_EQ(files->currentDirectoryName(), "C:");
+        EXPECT_EQ(files->list("*.*", entries), kDosDiskNotReady);
+        EXPECT_EQ(files->freeBytes("", bytes), kDosDiskNotReady);
+        for (const char* name : {"old.zem", "..\\old.zem", "\\tmp", "C:\\tmp"}) {
+            EXPECT_EQ(files->lookUp(name), kDosDiskNotReady) << name;
+            EXPECT_EQ(files->readFile(name, 100, contents), kDosDiskNotReady) << name;
+        }
+        EXPECT_EQ(files->replaceFile(newName, "x"), kDosDiskNotReady);
+        EXPECT_EQ(files->replaceFile("\\" + newName, "x"), kDosDiskNotReady);
+        EXPECT_FALSE(fs::exists(fs::path("/") / newName));
+        // A relative directory of the PATH is below the lost directory: nothing is found there.
+        EXPECT_EQ(files->lookUpIn(".", "old.zem"), kDosFileNotFound);
+        EXPECT_EQ(files->lookUpIn("..", "old.zem"), kDosFileNotFound);
+        EXPECT_EQ(files->lookUpIn(outer.str(), "old.zem"), kDosOk);
+        // Other drives go on working.
+        EXPECT_EQ(files->replaceFile("A:" + newName, "on A"), kDosOk);
+        EXPECT_EQ(files->readFile("A:" + newName, 100, contents), kDosOk);
+        EXPECT_EQ(contents, "on A");
+    }
+    EXPECT_EQ(namesIn(outer.path()), std::vector<std::string>{"old.zem"});
 }
 
 TEST_F(DosFilesTest, ListsTheDosNamesThatMatchAPattern) {
@@ -239,14 +305,20 @@ TEST_F(DosFilesTest, ASaveReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(files.replaceFile("TAKEN.ZEM", "x"), kDosPermissionDenied);
 }
 
-// A device whose disk fails at one step of a save.
+// A device whose disk fails at one step of a save; without unnamed files it saves through a
+// file under a temporary name, as on a file system that has none.
 class FailingFiles : public DosFiles {
 public:
-    enum class Step { kWrite, kSync, kRename };
-    FailingFiles(std::string directory, Step step, int error)
-        : DosFiles(std::move(directory)), step_(step), error_(error) {}
+    enum class Step { kNone, kWrite, kSync, kRename };
+    FailingFiles(std::string directory, Step step, int error, bool unnamedFiles = true)
+        : DosFiles(std::move(directory)), step_(step), error_(error), unnamed_(unnamedFiles) {}
 
 protected:
+    int openUnnamed(const char* directory) override {
+        if (unnamed_) return DosFiles::openUnnamed(directory);
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     ssize_t writeSome(int fd, const void* data, std::size_t size) override {
         if (step_ != Step::kWrite) return DosFiles::writeSome(fd, data, size);
         // Half of the first write lands, then the disk gives out.
@@ -271,6 +343,7 @@ protected:
 private:
     Step step_;
     int error_;
+    bool unnamed_;
     bool wrote_ = false;
 };
 
@@ -288,16 +361,125 @@ TEST_F(DosFilesTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
         {Step::kRename, EROFS, kDosPermissionDenied},
     };
     writeHostFile(dir.path() / "diagnos.zem", "old contents");
-    for (const Case& c : cases) {
-        FailingFiles failing(dir.str(), c.step, c.hostError);
-        EXPECT_EQ(failing.replaceFile("DIAGNOS.ZEM", std::string(1000, 'n')), c.dosError);
-        EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
+    for (const bool unnamed : {true, false}) {
+        for (const Case& c : cases) {
+            FailingFiles failing(dir.str(), c.step, c.hostError, unnamed);
+            EXPECT_EQ(failing.replaceFile("DIAGNOS.ZEM", std::string(1000, 'n')), c.dosError);
+            EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"diagnos.zem"});
+        }
+        // A new file that cannot be finished is not there at all.
+        FailingFiles full(dir.str(), Step::kWrite, ENOSPC, unnamed);
+        EXPECT_EQ(full.replaceFile("NEW.ZEM", std::string(1000, 'n')), kDosDiskFull);
         EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"diagnos.zem"});
+        // And one that can is saved whole, a replaced one with its permissions.
+        fs::permissions(dir.path() / "diagnos.zem", fs::perms(0604));
+        FailingFiles good(dir.str(), Step::kNone, 0, unnamed);
+        EXPECT_EQ(good.replaceFile("NEW.ZEM", "new"), kDosOk);
+        EXPECT_EQ(good.replaceFile("DIAGNOS.ZEM", "replaced"), kDosOk);
+        EXPECT_EQ(readHostFile(dir.path() / "new.zem"), "new");
+        EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "replaced");
+        EXPECT_EQ(fs::status(dir.path() / "diagnos.zem").permissions(), fs::perms(0604));
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"diagnos.zem", "new.zem"}));
+        fs::remove(dir.path() / "new.zem");
+        writeHostFile(dir.path() / "diagnos.zem", "old contents");
     }
-    // A new file that cannot be finished is not there at all.
-    FailingFiles full(dir.str(), Step::kWrite, ENOSPC);
-    EXPECT_EQ(full.replaceFile("NEW.ZEM", std::string(1000, 'n')), kDosDiskFull);
-    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"diagnos.zem"});
+}
+
+// A save in another process that stops halfway through writing its file and tells the test
+// so, then waits to be killed.
+class StalledSave {
+public:
+    StalledSave(const std::string& directory, bool unnamedFiles) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            Stalling files(directory, unnamedFiles, fds[1]);
+            (void)files.replaceFile("DIAGNOS.ZEM", std::string(100000, 'n'));
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        char byte = 0;
+        stalled_ = pid_ > 0 && ::read(fds[0], &byte, 1) == 1;
+        ::close(fds[0]);
+    }
+    ~StalledSave() { kill(); }
+    StalledSave(const StalledSave&) = delete;
+    StalledSave& operator=(const StalledSave&) = delete;
+
+    [[nodiscard]] bool stalled() const { return stalled_; }
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    class Stalling : public FailingFiles {
+    public:
+        Stalling(std::string directory, bool unnamedFiles, int stalledFd)
+            : FailingFiles(std::move(directory), Step::kNone, 0, unnamedFiles),
+              stalledFd_(stalledFd) {}
+
+    protected:
+        ssize_t writeSome(int fd, const void* data, std::size_t size) override {
+            const ssize_t done = FailingFiles::writeSome(fd, data, size / 2);
+            (void)::write(stalledFd_, "s", 1);
+            for (;;) ::pause();
+            return done;
+        }
+
+    private:
+        int stalledFd_;
+    };
+
+    pid_t pid_ = -1;
+    bool stalled_ = false;
+};
+
+TEST_F(DosFilesTest, ASaveKilledHalfwayLeavesTheOldFileAndNothingElse) {
+    writeHostFile(dir.path() / "diagnos.zem", "old contents");
+    const std::vector<std::string> oldOnly = {"diagnos.zem"};
+    {
+        // With unnamed files the half-written file is never seen at all.
+        StalledSave save(dir.str(), true);
+        ASSERT_TRUE(save.stalled());
+        EXPECT_EQ(namesIn(dir.path()), oldOnly);
+        save.kill();
+        EXPECT_EQ(namesIn(dir.path()), oldOnly);
+        EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
+    }
+    {
+        // Without them it lies under a temporary name until the next save, which leaves it
+        // while its save runs and removes it once that save is dead.
+        StalledSave save(dir.str(), false);
+        ASSERT_TRUE(save.stalled());
+        ASSERT_EQ(files.replaceFile("OTHER.ZEM", "other"), kDosOk);
+        EXPECT_EQ(namesIn(dir.path()).size(), 3U);
+        save.kill();
+        EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
+        EXPECT_EQ(files.replaceFile("OTHER.ZEM", "other"), kDosOk);
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"diagnos.zem", "other.zem"}));
+    }
+}
+
+TEST_F(DosFilesTest, ASaveRemovesOnlyTemporaryFilesOfItsOwnNaming) {
+    const std::vector<std::string> left = {".zem-save-1234.tmp",
+                                           ".zem-save-18446744073709551615.tmp"};
+    const std::vector<std::string> kept = {".zem-save-.tmp", ".zem-save-12a.tmp", "zem-save-1.tmp",
+                                           ".zem-save-1.tmpx", "notes.tmp"};
+    for (const std::string& name : left) writeHostFile(dir.path() / name, "left");
+    for (const std::string& name : kept) writeHostFile(dir.path() / name, "kept");
+    fs::create_directory(dir.path() / ".zem-save-99.tmp");
+    ASSERT_EQ(files.replaceFile("NEW.ZEM", "new"), kDosOk);
+    std::vector<std::string> expected = kept;
+    expected.emplace_back(".zem-save-99.tmp");
+    expected.emplace_back("new.zem");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(dir.path()), expected);
 }
 
 TEST(DosErrorForTest, HostFailuresMapToDosNumbers) {
