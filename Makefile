@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing,
-# configure and build first. Plain `make` builds the install set into build/zem/.
+# configure and build first. `make run` needs and builds only the install set (the programs and
+# their files in build/zem/); `make test` and plain `make` build everything, tests included.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -23,18 +24,29 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-.PHONY: all setup build run test test-normal test-asan test-tsan fuzz-build fuzz-smoke fuzz clean
+.PHONY: all setup setup-run build build-run run test test-normal test-asan test-tsan fuzz-build fuzz-smoke fuzz clean
 
 all: build
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh test
+
+setup-run:
+	@bash scripts/setup.sh run
 
 build: setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DZEM_TESTS=ON -DZEM_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The install set alone. Where the test packages are missing the build is configured without
+# the tests and benchmarks (whose libraries CMake would look for); otherwise it keeps what it has.
+build-run: setup-run
+	@tests=; bash scripts/setup.sh --check test || tests="-DZEM_TESTS=OFF -DZEM_BENCH=OFF"; \
+	  echo cmake -S . -B $(BUILD) $$tests $(CMAKE_FLAGS); \
+	  cmake -S . -B $(BUILD) $$tests $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target zem_install_set
+
+run: build-run
 	cd $(BUILD)/zem && ./zemcalc
 
 # The normal build's tests, the whole suite again with AddressSanitizer and

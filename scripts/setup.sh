@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing ZEM needs, where they are missing.
+# Installs the Debian packages that ZEM needs, where they are missing. The profile says for what:
+#   setup.sh run    building and running the programs (compiler, CMake, pkg-config, ncursesw)
+#   setup.sh test   that and everything the tests, benchmarks and fuzz targets need (default)
+#   setup.sh --check PROFILE   installs nothing: succeeds when the profile's packages are there
 # As root it runs apt-get; otherwise it prints the apt-get line to run and fails.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake pkg-config
   libncurses-dev
+)
+test_packages=(
   libvterm-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
   clang libclang-rt-dev
 )
+
+usage() {
+  echo "usage: $0 [--check] [run|test]" >&2
+  exit 2
+}
+
+check_only=false
+if [ "${1:-}" = "--check" ]; then
+  check_only=true
+  shift
+fi
+[ $# -le 1 ] || usage
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) usage ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,6 +42,7 @@ for p in "${packages[@]}"; do
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
+$check_only && exit 1
 
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
