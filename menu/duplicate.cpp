@@ -1,8 +1,11 @@
 // The duplication dialogue over the launcher's blue screen, and the copy of one file through the
-// file services with a 60000-byte buffer. No file error is shown: a file that fails is left as
-// far as it got and the next one is tried.
+// file services with a 60000-byte buffer. A file that fails keeps its old copy and the next one
+// is tried; at the end one line says how many were copied, or which one failed first and why.
 #include "menu/duplicate.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "console/keyboard_ops.h"
@@ -18,11 +21,18 @@ using host::charKey;
 
 constexpr std::string_view kSectionTitle = " Installation of ZEM program ";
 constexpr int kScreenWidth = 80;
-constexpr std::array kDialogueRows = {13, 14, 15, 17, 19, 20};
-constexpr int kBlankedWidth = 76;
+// The rows of the questions, the typed answers (which may wrap onto the rows below) and the
+// confirmations.
+constexpr int kFirstDialogueRow = 13;
+constexpr int kLastDialogueRow = 20;
 constexpr int kEntryRow = 17;
 constexpr int kEntryCol = 37;
 constexpr int kConfirmRow = 19;
+constexpr int kDriveConfirmCol = 15;
+constexpr int kOutcomeRow = 12;
+constexpr int kCheckedCol = 16;
+// The longest line that is centred: it stays clear of column 80.
+constexpr std::size_t kLongestCentredLine = kScreenWidth - 2;
 
 bool isYes(host::Key key) {
     return key == charKey('Y') || key == charKey('y') || key == host::keys::kEnter;
@@ -38,6 +48,33 @@ int centredColumn(std::size_t length) {
     return (kScreenWidth - static_cast<int>(length)) / 2;
 }
 
+// Room from a column to the one before the last, so that a line never reaches the next row.
+std::size_t roomFrom(int col) {
+    return static_cast<std::size_t>(kScreenWidth - col);
+}
+
+// before + typed + after in at most width characters: a typed text too long for the row is
+// shown by its last characters after "...", the text itself is kept whole.
+std::string fitted(std::string_view before, std::string_view typed, std::string_view after,
+                   std::size_t width) {
+    constexpr std::string_view kElision = "...";
+    std::string line(before);
+    if (before.size() + typed.size() + after.size() <= width) {
+        line += typed;
+    } else {
+        const std::size_t fixed = before.size() + kElision.size() + after.size();
+        const std::size_t room = width > fixed ? width - fixed : 0;
+        line += kElision;
+        line += typed.substr(typed.size() - std::min(room, typed.size()));
+    }
+    line += after;
+    return line;
+}
+
+void printCentred(int row, const std::string& line) {
+    printAt(row, centredColumn(line.size()), line);
+}
+
 // The frame both sections share: header, section title and name, the two notes.
 void showSectionFrame(int nameCol, std::string_view sectionName) {
     clearTextArea();
@@ -49,8 +86,11 @@ void showSectionFrame(int nameCol, std::string_view sectionName) {
     printAt(11, 10, " All file operations will be taken from the ZEM root area. ");
 }
 
+// Whole rows: a long answer typed before leaves nothing behind.
 void blankDialogueRows() {
-    for (int row : kDialogueRows) printAt(row, 1, std::string(kBlankedWidth, ' '));
+    for (int row = kFirstDialogueRow; row <= kLastDialogueRow; ++row) {
+        printAt(row, 1, std::string(kScreenWidth, ' '));
+    }
 }
 
 // The Y/N/E line with its blinking braces; returns the first key that means yes, no or exit.
@@ -81,20 +121,45 @@ std::string readDrive(std::string_view request) {
     return readInputLine();
 }
 
-// The path confirmation, centred on row 19. A path too long for the row is shown by its last
-// characters after "...", the line then starting at column 1; the path itself is kept whole.
-void showPathConfirmation(const std::string& path) {
-    constexpr std::string_view kBefore = " The path selected is path [\\";
-    constexpr std::string_view kAfter = "] is this correct? ";
-    constexpr std::size_t kLongestLine = kScreenWidth - 2;
-    constexpr std::string_view kElision = "...";
-    std::string shown = path;
-    if (kBefore.size() + path.size() + kAfter.size() > kLongestLine) {
-        const std::size_t room = kLongestLine - kBefore.size() - kAfter.size() - kElision.size();
-        shown = std::string(kElision) + path.substr(path.size() - room);
+void showDriveConfirmation(const std::string& drive) {
+    printAt(kConfirmRow, kDriveConfirmCol,
+            fitted(" The drive selected is drive [", drive, "] is this correct? ",
+                   roomFrom(kDriveConfirmCol)));
+}
+
+// The destination directory as the dialogue shows it: the drive, then the path after a
+// backslash, as the path was typed.
+std::string destinationDirectoryName(const DuplicationChoices& choices) {
+    std::string name = choices.destinationDrive;
+    if (!choices.barePath.starts_with('\\')) name += '\\';
+    return name + choices.barePath;
+}
+
+// A failure in the launcher's message colours on the outcome row.
+void showFailure(const std::string& line) {
+    setColours(kYellow, kBlack);
+    printCentred(kOutcomeRow, line);
+    setColours(kWhite, kBlue);
+}
+
+// After the ten files: how many were copied and where, or the first one that failed and why.
+void showCopyResult(const DuplicationChoices& choices, int copied,
+                    const std::optional<std::pair<std::string_view, CopyOutcome>>& firstFailure) {
+    setColours(kWhite, kBlue);
+    clearTextArea();
+    showLauncherHeader();
+    const std::string count = " " + std::to_string(copied) + " of " +
+                              std::to_string(kInstallSet.size()) + " files copied";
+    if (firstFailure) {
+        const auto& [name, outcome] = *firstFailure;
+        const std::string message = outcome.diskFull ? "DISK FULL" : resultMessage(outcome.result);
+        showFailure(fitted(count + "; ", name, ": " + message + " ", kLongestCentredLine));
+    } else {
+        printCentred(kOutcomeRow, fitted(count + " to ", destinationDirectoryName(choices), ". ",
+                                         kLongestCentredLine));
     }
-    const std::string line = std::string(kBefore) + shown + std::string(kAfter);
-    printAt(kConfirmRow, centredColumn(line.size()), line);
+    twoToneBeep();
+    launcherPressAnyKey();
 }
 
 }  // namespace
@@ -107,8 +172,7 @@ void selectDrives(DuplicationChoices& choices) {
         setColours(kLightCyan, kBlue);
         choices.sourceDrive =
             readDrive(" Enter the drive letter that you wish to send the files from. ");
-        printAt(kConfirmRow, 15,
-                " The drive selected is drive [" + choices.sourceDrive + "] is this correct? ");
+        showDriveConfirmation(choices.sourceDrive);
         choices.confirmation = confirm();
         if (isExit(choices.confirmation)) return;
         if (isYes(choices.confirmation)) break;
@@ -118,9 +182,7 @@ void selectDrives(DuplicationChoices& choices) {
         setColours(kWhite, kBlue);
         choices.destinationDrive =
             readDrive(" Enter the drive letter that you wish to send the files to. ");
-        printAt(
-            kConfirmRow, 15,
-            " The drive selected is drive [" + choices.destinationDrive + "] is this correct? ");
+        showDriveConfirmation(choices.destinationDrive);
         choices.confirmation = confirm();
         if (isExit(choices.confirmation)) return;
         if (isYes(choices.confirmation)) break;
@@ -139,7 +201,8 @@ void selectPath(DuplicationChoices& choices) {
         twoToneBeep();
         printAt(kEntryRow, kEntryCol, "\\");
         choices.path = readInputLine();
-        showPathConfirmation(choices.path);
+        printCentred(kConfirmRow, fitted(" The path selected is path [\\", choices.path,
+                                         "] is this correct? ", kLongestCentredLine));
         choices.confirmation = confirm();
         if (isExit(choices.confirmation)) return;
         if (isYes(choices.confirmation)) break;
@@ -150,9 +213,9 @@ void selectPath(DuplicationChoices& choices) {
     }
 }
 
-void prepareDestination(DuplicationChoices& choices, FileServices& files) {
+bool prepareDestination(DuplicationChoices& choices, FileServices& files) {
     selectPath(choices);
-    if (isExit(choices.confirmation)) return;
+    if (isExit(choices.confirmation)) return false;
     const std::string directory = choices.destinationDrive + choices.barePath;
 
     clearTextArea();
@@ -160,24 +223,33 @@ void prepareDestination(DuplicationChoices& choices, FileServices& files) {
     setColours(kWhite, kBlue);
     printAt(12, 3, " Make sure destination and source diskettes are in place at this time!!! ");
     warbleBeep();
-    printAt(14, 30, " Source disk is [" + choices.sourceDrive + "]. ");
-    printAt(16, 27, " Destination disk is [" + choices.destinationDrive + "].");
+    printAt(14, 30, fitted(" Source disk is [", choices.sourceDrive, "]. ", roomFrom(30)));
+    printAt(16, 27, fitted(" Destination disk is [", choices.destinationDrive, "].", roomFrom(27)));
     launcherPressAnyKey();
 
     files.selectDrive(choices.destinationDrive);
-    // An existing directory is the usual answer; whatever it is, the copy goes on.
-    (void)files.makeDirectory(directory);
+    int made = files.makeDirectory(directory);
+    // A directory that is there already is the usual answer: it is checked, not made.
+    if (made != kFileOk && files.isDirectory(directory)) made = kFileOk;
 
     clearTextArea();
     showLauncherHeader();
-    printAt(12, 16, "Subdirectory/Path created/checked on drive " + choices.destinationDrive + ".");
+    if (made == kFileOk) {
+        printAt(kOutcomeRow, kCheckedCol,
+                fitted("Subdirectory/Path created/checked on drive ", choices.destinationDrive, ".",
+                       roomFrom(kCheckedCol)));
+    } else {
+        showFailure(fitted(" <<<< " + resultMessage(made) + " >>>> Subdirectory/Path ",
+                           destinationDirectoryName(choices), " not made. ", kLongestCentredLine));
+    }
     files.selectDrive(choices.sourceDrive);
     twoToneBeep();
     launcherPressAnyKey();
+    return made == kFileOk;
 }
 
-int copyProgramFile(FileServices& files, std::string_view sourceName,
-                    std::string_view destinationName) {
+CopyOutcome copyProgramFile(FileServices& files, std::string_view sourceName,
+                            std::string_view destinationName) {
     clearTextArea();
     printAt(12, 30, " Copying file " + std::string(sourceName));
 
@@ -186,6 +258,7 @@ int copyProgramFile(FileServices& files, std::string_view sourceName,
     FileHandle destination = 0;
     bool sourceOpen = false;
     bool destinationOpen = false;
+    CopyOutcome outcome;
 
     // The steps of one copy; the first failure ends it and stays the result.
     const auto copy = [&]() -> int {
@@ -193,6 +266,9 @@ int copyProgramFile(FileServices& files, std::string_view sourceName,
             return result;
         }
         sourceOpen = true;
+        // A destination that is the source itself (the same directory, or a link to the file)
+        // already holds the file and is never written.
+        if (files.isSameFile(source, destinationName)) return kFileOk;
         if (const int result = files.createFile(destinationName, 0, destination); result != 0) {
             return result;
         }
@@ -206,7 +282,10 @@ int copyProgramFile(FileServices& files, std::string_view sourceName,
             if (const int result = files.writeBlock(destination, 0, buffer, count); result != 0) {
                 return result;
             }
-            if (count != read) return kCriticalWriteFault;  // the disk is full
+            if (count != read) {
+                outcome.diskFull = true;
+                return kCriticalWriteFault;
+            }
             if (read != kCopyBufferBytes) break;
         }
         std::string time = "00:00:00";
@@ -218,28 +297,37 @@ int copyProgramFile(FileServices& files, std::string_view sourceName,
         return files.copyFileMode(source, destination);
     };
 
-    int result = copy();
+    outcome.result = copy();
     if (sourceOpen) {
         const int closed = files.closeFile(source);
-        if (result == kFileOk) result = closed;
+        if (outcome.result == kFileOk) outcome.result = closed;
     }
     if (destinationOpen) {
-        const int closed = files.closeFile(destination);
-        if (result == kFileOk) result = closed;
+        // The new file takes the destination's name only when the whole copy went well.
+        const int closed = outcome.result == kFileOk ? files.closeFile(destination)
+                                                     : files.discardFile(destination);
+        if (outcome.result == kFileOk) outcome.result = closed;
     }
-    return result;
+    return outcome;
 }
 
 void duplicateProgram(FileServices& files) {
     DuplicationChoices choices;
     selectDrives(choices);
     if (choices.confirmation == host::keys::kEnter || isExit(choices.confirmation)) return;
-    prepareDestination(choices, files);
-    if (isExit(choices.confirmation)) return;
+    if (!prepareDestination(choices, files)) return;
+    int copied = 0;
+    std::optional<std::pair<std::string_view, CopyOutcome>> firstFailure;
     for (std::string_view name : kInstallSet) {
-        (void)copyProgramFile(files, name,
-                              choices.destinationDrive + choices.path + std::string(name));
+        const CopyOutcome outcome = copyProgramFile(
+            files, name, choices.destinationDrive + choices.path + std::string(name));
+        if (outcome.result == kFileOk) {
+            ++copied;
+        } else if (!firstFailure) {
+            firstFailure.emplace(name, outcome);
+        }
     }
+    showCopyResult(choices, copied, firstFailure);
 }
 
 }  // namespace zem::menu

@@ -1,6 +1,6 @@
 // Program duplication: the dialogue that names a source drive, a destination drive and a path,
 // then makes the destination directory and copies the install set into it file by file, each
-// copy keeping its source's date and time.
+// copy keeping its source's date and time, and says how many files were copied.
 #pragma once
 
 #include <array>
@@ -31,6 +31,12 @@ struct DuplicationChoices {
     host::Key confirmation{};      // the last key of a Y/N/E confirmation
 };
 
+// How one file copy ended.
+struct CopyOutcome {
+    int result = kFileOk;   // the first failure's result code; kFileOk when the file is there
+    bool diskFull = false;  // the destination took fewer bytes than it was given
+};
+
 // The whole dialogue from the main menu; always returns to it.
 void duplicateProgram(FileServices& files);
 
@@ -39,9 +45,13 @@ void selectDrives(DuplicationChoices& choices);
 // The path section.
 void selectPath(DuplicationChoices& choices);
 // The path section, the diskette reminder, the destination directory and the drive changes.
-void prepareDestination(DuplicationChoices& choices, FileServices& files);
-// The copying screen and one file copy; returns the copy's result code (never shown).
-int copyProgramFile(FileServices& files, std::string_view sourceName,
-                    std::string_view destinationName);
+// True when the destination directory is there to copy into; false when the user left, or
+// after the message of a directory that could not be made or reached.
+[[nodiscard]] bool prepareDestination(DuplicationChoices& choices, FileServices& files);
+// The copying screen and one file copy. A destination that already is the source file (the
+// same directory, or a link to the file) is left alone and counts as copied; a copy that fails
+// leaves the destination's old file as it was.
+CopyOutcome copyProgramFile(FileServices& files, std::string_view sourceName,
+                            std::string_view destinationName);
 
 }  // namespace zem::menu

@@ -1,14 +1,17 @@
 // File services over the host's DOS file device: names are resolved by the device (drive
-// letters, back-slashed paths, names in any case) and the files themselves are host files.
-// Host failures become the DOS result codes the callers test for.
+// letters, back-slashed paths, names in any case) and the files themselves are host files; a
+// created file is written beside its name and renamed over it when closed. Host failures become
+// the DOS result codes the callers test for.
 #include "menu/file_services.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <random>
 
 namespace zem::menu {
 namespace {
@@ -66,6 +69,42 @@ int resultForDeviceError(int error) {
     }
 }
 
+struct ResultWords {
+    int result;
+    std::string_view words;
+};
+
+constexpr std::array kResultWords = {
+    ResultWords{1, "UNKNOWN UNIT"},
+    ResultWords{kCriticalDriveNotReady, "DISK NOT READY"},
+    ResultWords{3, "UNKNOWN COMMAND"},
+    ResultWords{4, "DATA ERROR"},
+    ResultWords{5, "BAD REQUEST"},
+    ResultWords{6, "SEEK ERROR"},
+    ResultWords{7, "UNKNOWN MEDIA TYPE"},
+    ResultWords{8, "SECTOR NOT FOUND"},
+    ResultWords{9, "PRINTER OUT OF PAPER"},
+    ResultWords{kCriticalWriteFault, "WRITE FAULT"},
+    ResultWords{kCriticalReadFault, "READ FAULT"},
+    ResultWords{kCriticalGeneralFailure, "GENERAL FAILURE"},
+    ResultWords{kWriteProtected, "DISK WRITE PROTECTED"},
+    ResultWords{kFileNotFoundResult, "FILE NOT FOUND"},
+    ResultWords{kPathNotFoundResult, "PATH NOT FOUND"},
+    ResultWords{kTooManyOpenFilesResult, "TOO MANY OPEN FILES"},
+    ResultWords{kAccessDeniedResult, "ACCESS DENIED"},
+    ResultWords{kInvalidHandleResult, "INVALID HANDLE"},
+    ResultWords{kInvalidMemoryBlockResult, "INVALID MEMORY BLOCK"},
+    ResultWords{kInvalidAccessResult, "INVALID ACCESS CODE"},
+    ResultWords{kInvalidDataResult, "INVALID DATA"},
+};
+
+// The name of the new file a created file is written at, beside the name it is to take.
+std::string newFileBeside(const std::string& target, std::random_device& random) {
+    const std::size_t slash = target.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash);
+    return directory + "/.zem-copy-" + std::to_string(random()) + ".tmp";
+}
+
 constexpr int kEarliestYear = 1980;
 constexpr int kLatestYear = 2107;
 constexpr int kYearBase = 1900;
@@ -112,6 +151,14 @@ bool hasDrive(std::string_view name) {
 
 }  // namespace
 
+std::string resultMessage(int result) {
+    const auto* found = std::find_if(kResultWords.begin(), kResultWords.end(),
+                                     [result](const ResultWords& w) { return w.result == result; });
+    if (found != kResultWords.end()) return std::string(found->words);
+    if (result > kDosRefused) return "DOS ERROR " + std::to_string(result - kDosRefused);
+    return "ERROR " + std::to_string(result);
+}
+
 std::string stampTimeText(const DosStamp& stamp) {
     std::string text = "00:00:00";
     putField(text, 0, stamp.hours);
@@ -145,7 +192,9 @@ FileServices::FileServices(std::string currentDirectory) : dosFiles_(std::move(c
 
 FileServices::~FileServices() {
     for (OpenFile& file : files_) {
-        if (file.fd >= 0) ::close(file.fd);
+        if (file.fd < 0) continue;
+        ::close(file.fd);
+        if (!file.written.empty()) ::unlink(file.written.c_str());
     }
 }
 
@@ -185,21 +234,34 @@ FileServices::OpenFile* FileServices::find(FileHandle handle) {
     return file.fd >= 0 ? &file : nullptr;
 }
 
-int FileServices::openHost(std::string_view name, bool create, int flags, FileHandle& handle) {
-    std::size_t slot = 0;
-    while (slot < kHandleCount && files_[slot].fd >= 0) ++slot;
+std::size_t FileServices::freeSlot() const {
+    return static_cast<std::size_t>(
+        std::find_if(files_.begin(), files_.end(), [](const OpenFile& f) { return f.fd < 0; }) -
+        files_.begin());
+}
+
+FileHandle FileServices::adopt(std::size_t slot, OpenFile file) {
+    files_[slot] = std::move(file);
+    return static_cast<FileHandle>(kFirstHandle + slot);
+}
+
+int FileServices::openHost(std::string_view name, int flags, FileHandle& handle) {
+    const std::size_t slot = freeSlot();
     if (slot == kHandleCount) return kTooManyOpenFilesResult;
     std::string path;
-    if (const int result = hostPathOf(name, create, path); result != kFileOk) return result;
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) return resultForErrno(errno, Operation::kOther);
+    if (const int result = hostPathOf(name, false, path); result != kFileOk) return result;
+    // A directory, FIFO or device is no file to DOS. It is refused before it is opened, and
+    // the open does not wait for a FIFO's other end should one take the name meanwhile; on a
+    // regular file the flag changes nothing.
     struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return kAccessDeniedResult;
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return resultForErrno(errno, Operation::kOther);
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return kAccessDeniedResult;  // a directory or device is no file to DOS
+        return kAccessDeniedResult;
     }
-    files_[slot] = OpenFile{fd, std::nullopt};
-    handle = static_cast<FileHandle>(kFirstHandle + slot);
+    handle = adopt(slot, OpenFile{fd, std::nullopt, {}, {}});
     return kFileOk;
 }
 
@@ -218,24 +280,66 @@ int FileServices::openFile(std::string_view name, int access, FileHandle& handle
         default:
             return kInvalidAccessResult;
     }
-    return openHost(name, false, flags, handle);
+    return openHost(name, flags, handle);
 }
 
 int FileServices::createFile(std::string_view name, int /*attribute*/, FileHandle& handle) {
-    return openHost(name, true, O_RDWR | O_CREAT | O_TRUNC, handle);
+    const std::size_t slot = freeSlot();
+    if (slot == kHandleCount) return kTooManyOpenFilesResult;
+    std::string target;
+    if (const int result = hostPathOf(name, true, target); result != kFileOk) return result;
+    // The name itself is replaced, a link there included; a directory or device keeps it.
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) &&
+        !S_ISLNK(existing.st_mode)) {
+        return kAccessDeniedResult;
+    }
+    std::random_device random;
+    constexpr int kNameTries = 16;
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        std::string written = newFileBeside(target, random);
+        const int fd = ::open(written.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            handle = adopt(slot, OpenFile{fd, std::nullopt, std::move(written), target});
+            return kFileOk;
+        }
+        if (errno != EEXIST) return resultForErrno(errno, Operation::kOther);
+    }
+    return kCriticalGeneralFailure;
 }
 
 int FileServices::closeFile(FileHandle handle) {
     OpenFile* file = find(handle);
     if (file == nullptr) return kInvalidHandleResult;
+    const bool created = !file->written.empty();
     int result = kFileOk;
     if (file->stamp) {
         const timespec times[2] = {{0, UTIME_OMIT}, *file->stamp};
         if (::futimens(file->fd, times) != 0) result = resultForErrno(errno, Operation::kOther);
     }
+    // A created file is on the disk before it takes the name of the one it replaces.
+    if (created && result == kFileOk && ::fsync(file->fd) != 0) {
+        result = resultForErrno(errno, Operation::kWrite);
+    }
     if (::close(file->fd) != 0 && result == kFileOk) {
         result = resultForErrno(errno, Operation::kWrite);
     }
+    if (created) {
+        if (result == kFileOk && ::rename(file->written.c_str(), file->replaces.c_str()) != 0) {
+            result = resultForErrno(errno, Operation::kOther);
+        }
+        if (result != kFileOk) ::unlink(file->written.c_str());
+    }
+    *file = OpenFile{};
+    return result;
+}
+
+int FileServices::discardFile(FileHandle handle) {
+    OpenFile* file = find(handle);
+    if (file == nullptr) return kInvalidHandleResult;
+    int result = kFileOk;
+    if (::close(file->fd) != 0) result = resultForErrno(errno, Operation::kWrite);
+    if (!file->written.empty()) ::unlink(file->written.c_str());
     *file = OpenFile{};
     return result;
 }
@@ -376,12 +480,29 @@ int FileServices::copyFileMode(FileHandle from, FileHandle to) {
     return kFileOk;
 }
 
+bool FileServices::isSameFile(FileHandle handle, std::string_view name) {
+    const OpenFile* file = find(handle);
+    std::string path;
+    if (file == nullptr || hostPathOf(name, false, path) != kFileOk) return false;
+    struct stat named {};
+    struct stat open {};
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(file->fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 int FileServices::makeDirectory(std::string_view path) {
     if (path.empty()) return kFileOk;
     std::string hostPath;
     if (const int result = hostPathOf(path, true, hostPath); result != kFileOk) return result;
     if (::mkdir(hostPath.c_str(), 0777) != 0) return resultForErrno(errno, Operation::kOther);
     return kFileOk;
+}
+
+bool FileServices::isDirectory(std::string_view path) const {
+    std::string hostPath;
+    struct stat status {};
+    return !path.empty() && hostPathOf(path, false, hostPath) == kFileOk &&
+           ::stat(hostPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 void FileServices::selectDrive(std::string_view driveText) {

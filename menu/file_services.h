@@ -73,6 +73,9 @@ struct DosStamp {
 // shorter or a field is out of range.
 [[nodiscard]] std::optional<DosStamp> parseStampTexts(std::string_view time, std::string_view date);
 
+// A result code in the words DOS has for it, e.g. "DISK NOT READY" or "ACCESS DENIED".
+[[nodiscard]] std::string resultMessage(int result);
+
 // Outcome of the last selectDrive, kept for inspection; the launcher does not consult it.
 enum class DriveSelection { kSelected, kEmptyText, kNotADrive };
 
@@ -87,11 +90,16 @@ public:
 
     // A name without a drive letter is taken on the current drive.
     [[nodiscard]] int openFile(std::string_view name, int access, FileHandle& handle);
-    // Creates a normal file (attribute 0) for reading and writing; an existing file of that
-    // name is cut to zero length.
+    // Creates a normal file (attribute 0) for reading and writing. It is written as a new file
+    // beside the name and takes the name when it is closed, so an existing file of that name
+    // (or a link there) is replaced whole, never written through; a directory or device of
+    // that name is refused.
     [[nodiscard]] int createFile(std::string_view name, int attribute, FileHandle& handle);
-    // Closes the file; a stamp set on it takes effect now.
+    // Closes the file; a stamp set on it takes effect now, and a created file takes its name.
     [[nodiscard]] int closeFile(FileHandle handle);
+    // Closes the file without keeping a created one: it is removed and the name keeps the file
+    // it had. A file opened with openFile is simply closed.
+    [[nodiscard]] int discardFile(FileHandle handle);
 
     // Reads up to count bytes into the memory (from the current position when position is 0,
     // else from that absolute position); count becomes the number read, which is smaller at
@@ -116,8 +124,13 @@ public:
     // runnable).
     [[nodiscard]] int copyFileMode(FileHandle from, FileHandle to);
 
+    // True when the name, links followed, is the very file that is open under the handle.
+    [[nodiscard]] bool isSameFile(FileHandle handle, std::string_view name);
+
     // Makes a directory; an empty path does nothing and succeeds.
     [[nodiscard]] int makeDirectory(std::string_view path);
+    // True when the path names an existing directory (a drive alone names its directory).
+    [[nodiscard]] bool isDirectory(std::string_view path) const;
     // Makes the drive named by the first character of the text (either case) current.
     void selectDrive(std::string_view driveText);
     [[nodiscard]] char currentDrive() const { return currentDrive_; }
@@ -134,6 +147,8 @@ private:
     struct OpenFile {
         int fd = -1;
         std::optional<timespec> stamp;  // last-write time to set when the file is closed
+        std::string written;            // a created file: the host path it is written at
+        std::string replaces;           // and the host path it takes when it is closed
     };
     static constexpr FileHandle kFirstHandle = 5;  // 0-4 are the standard devices
     static constexpr std::size_t kHandleCount = 15;
@@ -141,7 +156,9 @@ private:
     [[nodiscard]] std::string onCurrentDrive(std::string_view name) const;
     [[nodiscard]] int missingResult(const std::string& dosName) const;
     [[nodiscard]] int hostPathOf(std::string_view name, bool mayBeNew, std::string& path) const;
-    [[nodiscard]] int openHost(std::string_view name, bool create, int flags, FileHandle& handle);
+    [[nodiscard]] int openHost(std::string_view name, int flags, FileHandle& handle);
+    [[nodiscard]] std::size_t freeSlot() const;
+    FileHandle adopt(std::size_t slot, OpenFile file);
     [[nodiscard]] OpenFile* find(FileHandle handle);
     [[nodiscard]] int readInto(int fd, std::uint8_t* data, std::size_t& count);
 

@@ -107,6 +107,7 @@ TEST(ZemmenuTerminal, DuplicateCopiesTheSetToDriveBWithDatesAndTimes) {
         answer("zem\r", "path [\\zem] is this correct?");
         answer("y", "Make sure destination and source diskettes");
         answer(" ", "created/checked on drive B:.");
+        answer(" ", "10 of 10 files copied to B:\\zem.");
         session.send(" ");
         ASSERT_TRUE(session.waitUntil([&] {
             return session.rowText(7).find("[D]uplicate") != std::string::npos;
@@ -123,12 +124,6 @@ TEST(ZemmenuTerminal, DuplicateCopiesTheSetToDriveBWithDatesAndTimes) {
     for (const std::string& name : expected) {
         const fs::path original = fs::path(ZEM_STAGE_DIR) / name;
         const fs::path copy = driveB / "zem" / name;
-        if (!fs::exists(original)) {
-            // The sample analyses are copied when the build stages them.
-            EXPECT_TRUE(name.ends_with(".zem")) << name << " is not staged";
-            EXPECT_FALSE(fs::exists(driveB / "zem" / name)) << name;
-            continue;
-        }
         ASSERT_TRUE(fs::exists(copy)) << name;
         EXPECT_EQ(fs::file_size(copy), fs::file_size(original)) << name;
         struct stat from {};

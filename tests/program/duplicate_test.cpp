@@ -1,6 +1,8 @@
 // Program duplication: the drive and path sections with their confirmations, the ways back to
-// the menu, long paths on the confirmation row, and the copies: whole files with their stamps,
-// a file of two and a half buffers, and a destination that fills up part way.
+// the menu, long answers kept inside their rows, a destination directory that cannot be made,
+// and the copies: whole files with their stamps, a file of two and a half buffers, the set
+// copied onto itself, links at the destination, a destination that fills up part way, and the
+// line that says what happened.
 #include "menu/duplicate.h"
 
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -15,12 +18,12 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/host_files.h"
 
 namespace zem::menu {
 namespace {
@@ -31,21 +34,9 @@ using host::TestHost;
 namespace keys = host::keys;
 namespace fs = std::filesystem;
 using console::attributeFor;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "zemdup-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::namesIn;
+using test::readHostFile;
+using test::TempDir;
 
 class EnvVar {
 public:
@@ -68,17 +59,16 @@ private:
     std::optional<std::string> old_;
 };
 
-std::string readHostFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 std::time_t modified(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status.st_mtime;
+}
+
+std::uintmax_t inode(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_ino;
 }
 
 void setModified(const fs::path& path, std::time_t time) {
@@ -97,6 +87,21 @@ std::time_t aStamp() {
     local.tm_sec = 10;
     local.tm_isdst = -1;
     return std::mktime(&local);
+}
+
+// The text at the column where a line of its length is centred, on an otherwise blank row.
+std::string centred(std::string_view text) {
+    const std::size_t col = (80 - text.size()) / 2;
+    std::string row(80, ' ');
+    row.replace(col - 1, text.size(), text);
+    return row;
+}
+
+// The install set's names, sorted.
+std::vector<std::string> installSetNames() {
+    std::vector<std::string> names(kInstallSet.begin(), kInstallSet.end());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A disk that takes only so many bytes more; every write after that finds it full.
@@ -178,7 +183,7 @@ protected:
 };
 
 TEST_F(Duplication, TheWholeDialogueCopiesTheSetWithItsStamps) {
-    host.type("C\r").type("Y").type("B\r").type("y").type("zem\r").type("Y").type("  ");
+    host.type("C\r").type("Y").type("B\r").type("y").type("zem\r").type("Y").type("   ");
     ASSERT_TRUE(duplicate());
 
     for (std::string_view name : kInstallSet) {
@@ -210,6 +215,12 @@ TEST_F(Duplication, TheWholeDialogueCopiesTheSetWithItsStamps) {
     ASSERT_NE(reminder, nullptr);
     EXPECT_EQ(reminder->text(16, 27, 26), " Destination disk is [B:].");
     EXPECT_NE(waitShowing(12, 16, "Subdirectory/Path created/checked on drive B:."), nullptr);
+
+    const ScreenSnapshot& result = host.keyWaits.back();
+    EXPECT_EQ(result.text(12, 1, 80), centred(" 10 of 10 files copied to B:\\zem. "));
+    EXPECT_EQ(result.cell(12, 30).attribute, attributeFor(15, 1));
+    EXPECT_EQ(result.text(1, 27, 26), "  ZEM ANALYSIS UTILITIES  ");
+    EXPECT_EQ(result.text(23, 26, 30), " Press any key to continue... ");
 }
 
 TEST_F(Duplication, WaysBackToTheMenuLeaveNothingBehind) {
@@ -249,7 +260,7 @@ TEST_F(Duplication, OtherKeysAreIgnoredAndNoAsksForTheDestinationAgain) {
     host.type("C\r").press(charKey('y'));
     host.type("A\r").press(charKey('x')).press(keys::kF1).press(keys::kEscape).press(charKey('N'));
     host.type("B\r").press(charKey('Y'));
-    host.type("\r").press(charKey('Y')).type("  ");  // an empty path: the drive's own directory
+    host.type("\r").press(charKey('Y')).type("   ");  // an empty path: the drive's own directory
     ASSERT_TRUE(duplicate());
 
     const ScreenSnapshot* again =
@@ -262,17 +273,50 @@ TEST_F(Duplication, OtherKeysAreIgnoredAndNoAsksForTheDestinationAgain) {
     }
 }
 
-TEST_F(Duplication, ALongPathIsShownByItsEndInsideTheRow) {
-    const std::string path = "PROJECTS\\HEATING\\ZEM\\COPIES\\SPARE\\NUMBER2";  // 41 characters
-    host.type("C\r").type("Y").type("B\r").type("Y").type(path + "\r").type("E");
+TEST_F(Duplication, LongAnswersStayInsideTheirRows) {
+    const std::string drive(40, 'C');  // only its first letter selects the drive
+    const std::string path = "PROJECTS\\HEATING\\ZEM\\COPIES\\SPARE\\NUMBER2\\FOR\\THE\\YEAR";
+    fs::create_directories(driveB.path() / "projects/heating/zem/copies/spare/number2/for/the");
+    host.type(drive + "\r").type("Y").type("B\r").type("Y").type(path + "\r").type("Y");
+    host.type("   ");
     ASSERT_TRUE(duplicate());
-    const ScreenSnapshot& confirmation = host.keyWaits.back();
-    const std::string line = confirmation.text(19, 1, 80);
-    EXPECT_EQ(line.substr(0, 32), " The path selected is path [\\...");
-    EXPECT_EQ(line.substr(59, 19), "] is this correct? ");
+
+    const ScreenSnapshot* driveLine = waitShowing(19, 15, " The drive selected is drive [...");
+    ASSERT_NE(driveLine, nullptr) << host.dump();
+    EXPECT_EQ(driveLine->text(19, 15, 66),
+              " The drive selected is drive [..." + std::string(13, 'C') + "] is this correct?  ");
+    EXPECT_EQ(driveLine->text(20, 29, 21), " [{Y}es/{N}o/{E}xit] ");
+
+    const ScreenSnapshot* pathLine = waitShowing(19, 2, "The path selected is path [\\...");
+    ASSERT_NE(pathLine, nullptr) << host.dump();
+    const std::string line = pathLine->text(19, 1, 80);
     EXPECT_EQ(line.substr(32, 27), path.substr(path.size() - 27));
-    EXPECT_EQ(line.substr(78), "  ");
-    EXPECT_TRUE(destinationEmpty());
+    EXPECT_EQ(line.substr(59), "] is this correct?   ");
+
+    const ScreenSnapshot* reminder = waitShowing(14, 30, " Source disk is [...");
+    ASSERT_NE(reminder, nullptr) << host.dump();
+    EXPECT_EQ(reminder->text(14, 30, 51), " Source disk is [..." + std::string(26, 'C') + ":].  ");
+    EXPECT_EQ(reminder->row(15), std::string(80, ' '));
+
+    const std::string result = host.keyWaits.back().text(12, 1, 80);
+    EXPECT_EQ(result.substr(0, 29), " 10 of 10 files copied to ...");
+    EXPECT_EQ(result.substr(29), path.substr(path.size() - 47) + ".   ");
+    EXPECT_TRUE(fs::exists(driveB.path() /
+                           "projects/heating/zem/copies/spare/number2/for/the/year" / "read.me"));
+}
+
+TEST_F(Duplication, NoAtAConfirmationLeavesNothingOfTheLongAnswerBehind) {
+    host.type("C\r").type("Y").type("B\r").type("Y").type(std::string(200, 'x') + "\r");
+    host.type("N");
+    ASSERT_FALSE(duplicate());  // the script ends at the path asked again
+    const ScreenSnapshot& again = host.keyWaits.back();
+    const std::string question = " Enter the path where you wish to send the files. ";
+    for (int row = 13; row <= 20; ++row) {
+        std::string expected(80, ' ');
+        if (row == 15) expected.replace(14, question.size(), question);
+        if (row == 17) expected[36] = '\\';
+        EXPECT_EQ(again.text(row, 1, 80), expected) << row;
+    }
 }
 
 TEST_F(Duplication, AFileOfTwoAndAHalfBuffersIsCopiedInThreeReadsWithItsStamp) {
@@ -284,7 +328,7 @@ TEST_F(Duplication, AFileOfTwoAndAHalfBuffersIsCopiedInThreeReadsWithItsStamp) {
 
     CountingReads counting(source.path().string());
     host::HostScope scope(host);
-    EXPECT_EQ(copyProgramFile(counting, "big.dat", "B:big.dat"), kFileOk);
+    EXPECT_EQ(copyProgramFile(counting, "big.dat", "B:big.dat").result, kFileOk);
     EXPECT_EQ(counting.asked, (std::vector<std::size_t>(3, kCopyBufferBytes)));
     EXPECT_EQ(counting.got, (std::vector<ssize_t>{60000, 60000, 30000}));
     EXPECT_EQ(readHostFile(driveB.path() / "big.dat"), contents);
@@ -292,10 +336,11 @@ TEST_F(Duplication, AFileOfTwoAndAHalfBuffersIsCopiedInThreeReadsWithItsStamp) {
     EXPECT_EQ(host.text(12, 30, 21), " Copying file big.dat");
 }
 
-TEST_F(Duplication, ADestinationThatFillsUpKeepsTheEarlierFilesAndTriesTheRest) {
+TEST_F(Duplication, ADestinationThatFillsUpKeepsItsOldFilesAndSaysWhichFailedFirst) {
     const std::size_t firstTwo = 100 + 110;
+    std::ofstream(driveB.path() / kInstallSet[3]) << "an older picture";
     FillingDisk disk(source.path().string(), firstTwo + 50);
-    host.type("C\r").type("Y").type("B\r").type("Y").type("\r").type("Y").type("  ");
+    host.type("C\r").type("Y").type("B\r").type("Y").type("\r").type("Y").type("   ");
     ASSERT_TRUE(duplicate(disk));
 
     for (std::size_t i = 0; i < 2; ++i) {
@@ -304,23 +349,141 @@ TEST_F(Duplication, ADestinationThatFillsUpKeepsTheEarlierFilesAndTriesTheRest) 
         EXPECT_EQ(modified(driveB.path() / kInstallSet[i]),
                   modified(source.path() / kInstallSet[i]));
     }
-    EXPECT_EQ(fs::file_size(driveB.path() / kInstallSet[2]), 50U);  // as far as it got
-    for (std::size_t i = 3; i < kInstallSet.size(); ++i) {
-        EXPECT_TRUE(fs::exists(driveB.path() / kInstallSet[i])) << kInstallSet[i];
-        EXPECT_EQ(fs::file_size(driveB.path() / kInstallSet[i]), 0U) << kInstallSet[i];
-    }
+    // Every later file was tried and failed: the old picture stays, nothing half-written does.
     EXPECT_EQ(disk.writes, 1 + 1 + 2 + 7);  // file 3: a short write, then a full disk
-    EXPECT_EQ(host.text(12, 30, 21), " Copying file read.me");
+    EXPECT_EQ(readHostFile(driveB.path() / kInstallSet[3]), "an older picture");
+    EXPECT_EQ(namesIn(driveB.path()),
+              (std::vector<std::string>{"zem", "zemcalc", std::string(kInstallSet[3])}));
+
+    const ScreenSnapshot& result = host.keyWaits.back();
+    EXPECT_EQ(result.text(12, 1, 80), centred(" 2 of 10 files copied; zemmenu: DISK FULL "));
+    EXPECT_EQ(result.cell(12, 20).attribute, attributeFor(14, 0));
+    EXPECT_EQ(result.text(23, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(result.cell(23, 27).attribute, attributeFor(15, 1));
 }
 
 TEST_F(Duplication, CopyFailuresGiveResultsAndShowNothing) {
     host::HostScope scope(host);
-    EXPECT_EQ(copyProgramFile(files, "absent.dat", "B:absent.dat"), kFileNotFoundResult);
+    EXPECT_EQ(copyProgramFile(files, "absent.dat", "B:absent.dat").result, kFileNotFoundResult);
     EXPECT_FALSE(fs::exists(driveB.path() / "absent.dat"));
-    EXPECT_EQ(copyProgramFile(files, "zem", "Q:zem"), kCriticalDriveNotReady);
+    EXPECT_EQ(copyProgramFile(files, "zem", "Q:zem").result, kCriticalDriveNotReady);
     // A drive text that already had its colon gives names no drive can take.
-    EXPECT_EQ(copyProgramFile(files, "zem", "B::zem"), kPathNotFoundResult);
+    EXPECT_EQ(copyProgramFile(files, "zem", "B::zem").result, kPathNotFoundResult);
     EXPECT_EQ(host.row(22), std::string(80, ' '));
+}
+
+TEST_F(Duplication, TheSetCopiedOntoItselfStaysWhole) {
+    // The set's own directory reached as the current directory, through another drive letter
+    // mapped onto it, and through a directory of links to its files (as a user's own directory
+    // is), in either direction.
+    TempDir links;
+    for (std::string_view name : kInstallSet) {
+        fs::create_symlink(source.path() / name, links.path() / name);
+    }
+    struct Case {
+        const char* what;
+        fs::path current;
+        const char* destination;
+        fs::path driveB;
+    };
+    for (const Case& c : {
+             Case{"C onto C", source.path(), "C", driveB.path()},
+             Case{"C onto B, the same directory", source.path(), "B", source.path()},
+             Case{"links onto their files", links.path(), "B", source.path()},
+             Case{"files onto links to them", source.path(), "B", links.path()},
+         }) {
+        SCOPED_TRACE(c.what);
+        EnvVar mapping("ZEM_DRIVE_B", c.driveB.string());
+        // Contents and inode: a file skipped was not replaced by a copy of itself either.
+        std::vector<std::pair<std::string, std::uintmax_t>> before;
+        before.reserve(kInstallSet.size());
+        for (std::string_view name : kInstallSet) {
+            before.emplace_back(readHostFile(source.path() / name), inode(source.path() / name));
+        }
+        TestHost fresh;
+        fresh.type("C\rY").type(c.destination).type("\rY\rY   ");
+        FileServices services(c.current.string());
+        {
+            host::HostScope scope(fresh);
+            ASSERT_NO_THROW(duplicateProgram(services));
+        }
+        for (std::size_t i = 0; i < kInstallSet.size(); ++i) {
+            const fs::path file = source.path() / kInstallSet[i];
+            EXPECT_EQ(std::pair(readHostFile(file), inode(file)), before[i]) << kInstallSet[i];
+            EXPECT_TRUE(fs::is_symlink(links.path() / kInstallSet[i])) << kInstallSet[i];
+        }
+        EXPECT_EQ(namesIn(source.path()), installSetNames());
+        EXPECT_EQ(fresh.keyWaits.back().text(12, 1, 80),
+                  centred(" 10 of 10 files copied to " + std::string(c.destination) + ":\\. "));
+    }
+}
+
+TEST_F(Duplication, ALinkAtTheDestinationIsReplacedAndItsTargetLeftAlone) {
+    TempDir elsewhere;
+    std::ofstream(elsewhere.path() / "notes.txt") << "someone's notes";
+    fs::create_directory(driveB.path() / "zem");
+    fs::create_symlink(elsewhere.path() / "notes.txt", driveB.path() / "zem" / "read.me");
+    host.type("C\rYB\rYzem\rY   ");
+    ASSERT_TRUE(duplicate());
+
+    EXPECT_EQ(readHostFile(elsewhere.path() / "notes.txt"), "someone's notes");
+    EXPECT_FALSE(fs::is_symlink(driveB.path() / "zem" / "read.me"));
+    EXPECT_EQ(readHostFile(driveB.path() / "zem" / "read.me"),
+              readHostFile(source.path() / "read.me"));
+    EXPECT_EQ(namesIn(driveB.path() / "zem"), installSetNames());
+}
+
+TEST_F(Duplication, AFifoInTheSetOrAtTheDestinationIsSkippedWithoutWaiting) {
+    for (const fs::path& fifo : {source.path() / "read.me", driveB.path() / "read.me"}) {
+        SCOPED_TRACE(fifo);
+        const std::string original = readHostFile(source.path() / "read.me");
+        fs::remove(fifo);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+        TestHost fresh;
+        fresh.type("C\rYB\rY\rY   ");
+        {
+            host::HostScope scope(fresh);
+            ASSERT_NO_THROW(duplicateProgram(files));
+        }
+        EXPECT_EQ(fresh.keyWaits.back().text(12, 1, 80),
+                  centred(" 9 of 10 files copied; read.me: ACCESS DENIED "));
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        fs::remove(fifo);
+        std::ofstream(source.path() / "read.me") << original;
+    }
+}
+
+TEST_F(Duplication, ADirectoryThatCannotBeMadeIsReportedAndNothingIsCopied) {
+    std::ofstream(driveB.path() / "taken") << "a file";
+    struct Case {
+        const char* destination;
+        const char* path;
+        const char* shown;
+    };
+    for (const Case& c : {
+             Case{"Q", "zem", " <<<< DISK NOT READY >>>> Subdirectory/Path Q:\\zem not made. "},
+             Case{"B", "toolongname",
+                  " <<<< PATH NOT FOUND >>>> Subdirectory/Path B:\\toolongname not made. "},
+             Case{"B", "no\\such",
+                  " <<<< PATH NOT FOUND >>>> Subdirectory/Path B:\\no\\such not made. "},
+             Case{"B", "taken", " <<<< ACCESS DENIED >>>> Subdirectory/Path B:\\taken not made. "},
+         }) {
+        SCOPED_TRACE(c.path);
+        TestHost fresh;
+        fresh.type("C\rY").type(c.destination).type("\rY").type(c.path).type("\rY  ");
+        FileServices services(source.path().string());
+        {
+            host::HostScope scope(fresh);
+            ASSERT_NO_THROW(duplicateProgram(services));
+            EXPECT_TRUE(fresh.keyboard().poll() == std::nullopt);
+        }
+        const ScreenSnapshot& message = fresh.keyWaits.back();
+        EXPECT_EQ(message.text(12, 1, 80), centred(c.shown));
+        EXPECT_EQ(message.cell(12, 10).attribute, attributeFor(14, 0));
+        EXPECT_EQ(message.text(23, 26, 30), " Press any key to continue... ");
+        EXPECT_EQ(services.currentDrive(), 'C');
+        EXPECT_EQ(namesIn(driveB.path()), (std::vector<std::string>{"taken"}));
+    }
 }
 
 }  // namespace

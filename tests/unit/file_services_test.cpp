@@ -1,40 +1,32 @@
 // The launcher's file services: result codes for missing files, paths and drives, short reads
-// and writes, the picture header, date and time stamps across 2000, directories and drives.
+// and writes, the picture header, created files that replace their name whole, FIFOs refused,
+// date and time stamps across 2000, directories and drives.
 #include "menu/file_services.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/host_files.h"
 
 namespace zem::menu {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "zemfs-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test::namesIn;
+using test::readHostFile;
+using test::TempDir;
 
 class EnvVar {
 public:
@@ -59,13 +51,6 @@ private:
 
 void writeHostFile(const fs::path& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string readHostFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 // Last-write time of a host file as local calendar fields.
@@ -162,20 +147,70 @@ TEST_F(FileServicesTest, PictureReadSkipsTheSevenByteHeader) {
     EXPECT_EQ(files.closeFile(handle), kFileOk);
 }
 
-TEST_F(FileServicesTest, CreateCutsAnExistingFileAndWritesGoToTheDrive) {
+// Writes the text through the services; true when every byte went.
+bool writeText(FileServices& files, FileHandle handle, std::string_view text) {
+    std::size_t count = text.size();
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return files.writeBlock(handle, 0, bytes, count) == kFileOk && count == text.size();
+}
+
+TEST_F(FileServicesTest, ACreatedFileReplacesTheNameWhenClosedAndNeverWritesThroughALink) {
     writeHostFile(driveB.path() / "old.txt", "a long old text");
+    writeHostFile(current.path() / "victim.txt", "not to be touched");
+    fs::create_symlink(current.path() / "victim.txt", driveB.path() / "link.txt");
+
     FileHandle handle = 0;
     ASSERT_EQ(files.createFile("B:OLD.TXT", 0, handle), kFileOk);
-    const std::string text = "new";
-    std::size_t count = text.size();
-    ASSERT_EQ(
-        files.writeBlock(handle, 0,
-                         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                         count),
-        kFileOk);
-    EXPECT_EQ(count, 3U);
+    ASSERT_TRUE(writeText(files, handle, "new"));
+    EXPECT_EQ(readHostFile(driveB.path() / "old.txt"), "a long old text") << "until it is closed";
     ASSERT_EQ(files.closeFile(handle), kFileOk);
     EXPECT_EQ(readHostFile(driveB.path() / "old.txt"), "new");
+
+    ASSERT_EQ(files.createFile("B:LINK.TXT", 0, handle), kFileOk);
+    ASSERT_TRUE(writeText(files, handle, "copy"));
+    ASSERT_EQ(files.closeFile(handle), kFileOk);
+    EXPECT_FALSE(fs::is_symlink(driveB.path() / "link.txt"));
+    EXPECT_EQ(readHostFile(driveB.path() / "link.txt"), "copy");
+    EXPECT_EQ(readHostFile(current.path() / "victim.txt"), "not to be touched");
+
+    // A discarded file leaves the old one; nothing of the new one stays behind.
+    ASSERT_EQ(files.createFile("B:OLD.TXT", 0, handle), kFileOk);
+    ASSERT_TRUE(writeText(files, handle, "half"));
+    ASSERT_EQ(files.discardFile(handle), kFileOk);
+    EXPECT_EQ(readHostFile(driveB.path() / "old.txt"), "new");
+    EXPECT_EQ(namesIn(driveB.path()), (std::vector<std::string>{"link.txt", "old.txt"}));
+
+    fs::create_directory(driveB.path() / "dir");
+    EXPECT_EQ(files.createFile("B:DIR", 0, handle), kAccessDeniedResult);
+}
+
+TEST_F(FileServicesTest, AFifoIsRefusedWithoutWaitingForItsOtherEnd) {
+    ASSERT_EQ(::mkfifo((current.path() / "pipe.ttl").c_str(), 0666), 0);
+    for (int access : {kAccessRead, kAccessWrite, kAccessReadWrite}) {
+        FileHandle handle = 0;
+        EXPECT_EQ(files.openFile("PIPE.TTL", access, handle), kAccessDeniedResult) << access;
+    }
+    FileHandle handle = 0;
+    EXPECT_EQ(files.createFile("PIPE.TTL", 0, handle), kAccessDeniedResult);
+    EXPECT_TRUE(fs::is_fifo(current.path() / "pipe.ttl"));
+}
+
+TEST_F(FileServicesTest, SameFileFollowsLinksAndDirectoriesAreFound) {
+    writeHostFile(current.path() / "set.dat", "s");
+    writeHostFile(driveB.path() / "other.dat", "s");
+    fs::create_symlink(current.path() / "set.dat", driveB.path() / "link.dat");
+    FileHandle handle = 0;
+    ASSERT_EQ(files.openFile("set.dat", kAccessRead, handle), kFileOk);
+    EXPECT_TRUE(files.isSameFile(handle, "SET.DAT"));
+    EXPECT_TRUE(files.isSameFile(handle, "B:LINK.DAT"));
+    EXPECT_FALSE(files.isSameFile(handle, "B:OTHER.DAT"));
+    EXPECT_FALSE(files.isSameFile(handle, "B:MISSING.DAT"));
+    EXPECT_FALSE(files.isSameFile(handle, "Q:SET.DAT"));
+    EXPECT_EQ(files.closeFile(handle), kFileOk);
+
+    EXPECT_TRUE(files.isDirectory("B:"));
+    EXPECT_FALSE(files.isDirectory("B:OTHER.DAT"));
+    EXPECT_FALSE(files.isDirectory("Q:"));
 }
 
 // A disk that takes only so many bytes more.
