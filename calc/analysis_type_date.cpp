@@ -6,6 +6,7 @@
 
 #include "console/entry_patterns.h"
 #include "console/host/host.h"
+#include "console/keyboard_ops.h"
 #include "console/line_editor.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
@@ -82,10 +83,14 @@ void enterAnalysisDate(std::string& analysisDate, bool& goBack) {
             },
         .keys = dateScreenKeys(),
         .helpTopic = kAnalysisDateHelpTopic,
+        .capsLockOffAfterChoice = false,
         .capsLockOffAfterEsc = false};
     const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    if (!key) return;  // Enter keeps the date shown, Esc leaves it
-    analysisDate = *key == 'U' ? today : readTypedDate(*key);
+    if (goBack) return;  // Esc leaves the date and Caps Lock as they are
+    // Caps Lock stays on until the whole line is in: keys arrive with the state they find, so a
+    // date typed key by key and one arriving in a single burst come out the same.
+    if (key) analysisDate = *key == 'U' ? today : readTypedDate(*key);
+    console::capsLockOff();
 }
 
 }  // namespace zem::calc

@@ -20,8 +20,8 @@ void chooseAnalysisType(std::string& analysisType, bool& goBack);
 // The date screen shows today's date and the analysis date (today's when it is empty). Enter
 // keeps the date, "U" takes today's, and any other printable key starts a typed date: the key
 // and the rest of the line as typed, commas included, with nothing checked. Caps Lock is on
-// while the screen waits for its key and off while the rest of a date is typed; Esc sets
-// goBack, keeps the date and leaves Caps Lock on.
+// while the screen waits for its key and while the rest of a date is typed, and off once the
+// screen is done; Esc sets goBack, keeps the date and leaves Caps Lock on.
 void enterAnalysisDate(std::string& analysisDate, bool& goBack);
 
 }  // namespace zem::calc

@@ -8,6 +8,7 @@
 
 #include "calc/analysis_type_date.h"
 #include "calc/busloop.h"
+#include "calc/calcs.h"
 #include "calc/diskuser.h"
 #include "calc/error_handler.h"
 #include "calc/results_screen.h"
@@ -56,12 +57,12 @@ void printQuestion(Question question) {
     printAt(kPromptRow, q.column, q.text);
 }
 
-// Waits for one of the keys a question answers to; S (save) only where it is offered.
-Key answerKey(bool saveOffered) {
+// Waits for one of the keys every question answers to: Y, N, Esc, F10, and S to save.
+Key answerKey() {
     for (;;) {
         const Key key = console::waitKey();
         if (key == charKey('Y') || key == charKey('N') || key == keys::kEscape ||
-            key == keys::kF10 || (saveOffered && key == charKey('S'))) {
+            key == keys::kF10 || key == charKey('S')) {
             return key;
         }
     }
@@ -92,7 +93,7 @@ private:
             redrawNeeded_ = false;
         }
         printQuestion(question_);
-        const Key key = answerKey(question_ == Question::kAnotherRun);
+        const Key key = answerKey();
         if (key == keys::kF10) {
             leaveIfConfirmed();
             return std::nullopt;
@@ -114,7 +115,8 @@ private:
     }
 
     // The data-file dialogue in write mode, as a step of its own: a disk error shows its
-    // message and the dialogue starts again. Then the results are drawn again.
+    // message and the dialogue starts again. Then the results are drawn again and the same
+    // question is asked.
     void save() {
         console::capsLockOff();
         redrawNeeded_ = true;
@@ -153,6 +155,9 @@ private:
                                  record_.clientStateZip);
             bool goBack = false;
             chooseAnalysisType(record_.analysisType, goBack);
+            // A new type changes the loads: the results drawn from here on, and what S saves,
+            // are those of the record as it now stands.
+            calculateLoads(record_);
             redrawNeeded_ = true;
             if (!goBack) toSameClient();
         } else {

@@ -1,6 +1,6 @@
 // zemcalc as a user meets it, in a pseudo-terminal: the banner, the status line and its clock,
-// the opening screen and prompt, a lone Esc, and leaving through the exit questions with the
-// terminal given back.
+// the opening screen and prompt, a lone Esc, leaving through the exit questions with the
+// terminal given back, and a typed date that does not depend on how fast its keys arrive.
 #include <gtest/gtest.h>
 
 #include <termios.h>
@@ -164,6 +164,27 @@ TEST(ZemcalcTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     ASSERT_TRUE(exit.has_value());
     EXPECT_EQ(exit->status, 128 + 2);
     expectRestored(session);
+}
+
+TEST(ZemcalcTerminal, TypedDateIsTheSameInOneWriteAndKeyByKey) {
+    PtySession session(zemcalc());
+    reachOpeningPrompt(session);
+    // A new run, not a business run: the date screen. Typed in lower case, as with Caps Lock
+    // off on the user's keyboard.
+    typeSlowly(session, "nn");
+    ASSERT_TRUE(session.waitForText("Analysis date: [")) << session.screenText();
+
+    // One write, as a paste or fast typing arrives; then Esc on the analysis type screen leads
+    // back to the date screen, which shows what was stored.
+    session.send("12 jan 91\r");
+    session.pump(300ms);
+    session.send("\x1b");
+    EXPECT_TRUE(session.waitForText("Analysis date: [ 12 JAN 91 ]")) << session.screenText();
+
+    typeSlowly(session, "3 feb 92\r");
+    session.pump(300ms);
+    session.send("\x1b");
+    EXPECT_TRUE(session.waitForText("Analysis date: [ 3 FEB 92 ]")) << session.screenText();
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "calc/calcs.h"
+#include "calc/data_file.h"
 #include "calc/zemcalc.h"
 #include "console/host/test_host.h"
 #include "console/text_output.h"
@@ -31,30 +35,40 @@ protected:
         }
     }
 
-    // Plays the keys; Enter first for the opening screen. Returns the exit status, or nothing
-    // when the keys ran out.
-    std::optional<int> run(const std::string& script) {
-        host.press(keys::kEnter);
+    // Plays the keys on the given host ("\r" Enter, "~" Esc, "!" F10); Enter first for the
+    // opening screen. Returns the exit status, or nothing when the keys ran out.
+    static std::optional<int> runOn(host::TestHost& testHost, const std::string& script,
+                                    AnalysisRecord& record) {
+        testHost.press(keys::kEnter);
         for (char c : script) {
             switch (c) {
                 case '\r':
-                    host.press(keys::kEnter);
+                    testHost.press(keys::kEnter);
                     break;
                 case '~':
-                    host.press(keys::kEscape);
+                    testHost.press(keys::kEscape);
                     break;
                 case '!':
-                    host.press(keys::kF10);
+                    testHost.press(keys::kF10);
                     break;
                 default:
-                    host.press(charKey(c));
+                    testHost.press(charKey(c));
             }
         }
+        return runUntilKeysRunOut(record);
+    }
+
+    static std::optional<int> runUntilKeysRunOut(AnalysisRecord& record) {
         try {
-            return runZemcalc().status;
+            return runZemcalc(record).status;
         } catch (const host::ScriptEnded&) {
             return std::nullopt;
         }
+    }
+
+    std::optional<int> run(const std::string& script) {
+        AnalysisRecord record;
+        return runOn(host, script, record);
     }
 
     const ScreenSnapshot& last() const { return host.keyWaits.back(); }
@@ -258,6 +272,90 @@ TEST_F(MainFlow, SaveAtTheResultsThenLoadAnotherDay) {
     EXPECT_EQ(results.text(23, 23, 33), " Another analysis run?  ( Y / N )") << later.dump();
     EXPECT_EQ(results.text(4, 60, 16), "    59,438 BTU's");
     EXPECT_EQ(results.text(10, 60, 16), "    17,019 BTU's");
+}
+
+TEST_F(MainFlow, SaveUnderEveryQuestionWritesTheCurrentResultsAndAsksAgain) {
+    const std::string anotherRun = " Another analysis run?  ( Y / N )";
+    const std::string businessRun = " Business Run?  ( Y / N )";
+    const std::string sameClient = " Same client?  ( Y / N )";
+    struct Case {
+        const char* name;
+        std::string keys;
+        const char* file;
+        const std::string& question;
+        int column;
+        const char* heating;
+    };
+    const Case cases[] = {
+        {"another run", "SH1\r", "h1.zem", anotherRun, 23, "    59,438 BTU's"},
+        {"business run", "YSH2\r", "h2.zem", businessRun, 28, "    59,438 BTU's"},
+        {"same client", "YNSH3\r", "h3.zem", sameClient, 28, "    59,438 BTU's"},
+        // Business run: details confirmed, then commercial; the loads follow the new type.
+        {"same client after a change of type", "YYYYCSH4\r", "h4.zem", sameClient, 28,
+         "    58,778 BTU's"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::TestHost caseHost;
+        host::HostScope caseScope(caseHost);
+        AnalysisRecord record;
+        runOn(caseHost, kResidentialExample + c.keys, record);
+
+        const ScreenSnapshot& after = caseHost.keyWaits.back();
+        EXPECT_EQ(after.text(23, c.column, static_cast<int>(c.question.size())), c.question)
+            << caseHost.dump();
+        EXPECT_EQ(after.text(4, 60, 16), c.heating);
+        EXPECT_EQ(after.text(24, 35, 11), "[S] to SAVE");
+
+        AnalysisRecord recalculated = record;
+        calculateLoads(recalculated);
+        EXPECT_EQ(record.heatingLoad, recalculated.heatingLoad);
+        EXPECT_EQ(record.coolingLoad, recalculated.coolingLoad);
+        std::ifstream saved(c.file, std::ios::binary);
+        ASSERT_TRUE(saved.is_open());
+        std::ostringstream contents;
+        contents << saved.rdbuf();
+        EXPECT_EQ(contents.str(), dataFileLine(record));
+    }
+}
+
+// A user at a real terminal, typing in lower case: each key takes the Caps Lock state of the
+// moment it arrives. The keys come in chunks ("|" between them); a chunk arrives when the
+// program waits for a key with nothing in the buffer, either whole (one burst, as when typed
+// ahead or pasted) or one key per wait.
+void typeAtTerminal(host::TestHost& testHost, const std::string& script, bool inBursts) {
+    testHost.onKeyWait = [&testHost, script, inBursts, next = std::size_t{0}]() mutable {
+        host::Keyboard& keyboard = testHost.keyboard();
+        if (!keyboard.empty()) return;
+        while (next < script.size()) {
+            const char c = script[next++];
+            if (c == '|') {
+                if (inBursts) return;
+                continue;
+            }
+            keyboard.push(
+                host::applyCapsLock(c == '\r' ? keys::kEnter : charKey(c), keyboard.capsLock()));
+            if (!inBursts) return;
+        }
+    };
+}
+
+TEST_F(MainFlow, TypedDateAndDetailLinesAreTheSameKeyByKeyAndInOneBurst) {
+    // A new business run: company and client names, the other lines kept, a typed date.
+    const std::string script = "\r|n|y|heat pros\r|\r|\r|\r|y|ann lee\r|\r|\r|\r|y|12 jan 91\r";
+    for (const bool inBursts : {false, true}) {
+        SCOPED_TRACE(inBursts ? "in bursts" : "key by key");
+        host::TestHost caseHost;
+        host::HostScope caseScope(caseHost);
+        typeAtTerminal(caseHost, script, inBursts);
+        AnalysisRecord record;
+        runUntilKeysRunOut(record);
+        EXPECT_EQ(record.analysisDate, "12 JAN 91");
+        EXPECT_EQ(record.companyName, "heat pros");
+        EXPECT_EQ(record.clientName, "ann lee");
+        // The analysis type screen is next, waiting with Caps Lock on.
+        EXPECT_TRUE(caseHost.keyWaits.back().capsLock);
+    }
 }
 
 TEST_F(MainFlow, LoadingNothingReturnsToTheOpeningPrompt) {

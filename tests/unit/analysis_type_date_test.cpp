@@ -136,16 +136,16 @@ TEST_F(TypeAndDateScreensTest, DateScreenShowsTodayAndTheDate) {
     EXPECT_EQ(host.keyWaits.front().text(13, 24, 36), " Analysis date: [ Christmas, 1990 ] ");
 }
 
-TEST_F(TypeAndDateScreensTest, TypedDateEchoesOnRow21WithCapsLockOff) {
+TEST_F(TypeAndDateScreensTest, TypedDateEchoesOnRow21WithCapsLockOnUntilTheLineEnds) {
     host.type("12/5/90, Tuesday\r");
     std::string date = "01-02-1989";
     bool goBack = false;
     enterAnalysisDate(date, goBack);
     EXPECT_EQ(date, "12/5/90, Tuesday");
     ASSERT_EQ(host.keyWaits.size(), 17U);  // the first key, then the rest of the line
-    EXPECT_TRUE(host.keyWaits[0].capsLock);
+    for (const host::ScreenSnapshot& wait : host.keyWaits) EXPECT_TRUE(wait.capsLock);
+    EXPECT_FALSE(host.keyboard().capsLock());
     const host::ScreenSnapshot& typing = host.keyWaits[1];
-    EXPECT_FALSE(typing.capsLock);
     EXPECT_EQ(typing.text(21, 36, 2), "1 ");
     EXPECT_EQ(typing.cell(21, 36).attribute, 0x07);  // normal colours
     EXPECT_EQ(typing.cursor, (host::CursorState{21, 37, true}));
