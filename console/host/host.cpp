@@ -85,7 +85,9 @@ int Host::startProgram(const std::string& fileName) {
     if (::access(path.c_str(), X_OK) != 0) return kAccessDenied;
     prepareForProgramStart();
     ::execl(path.c_str(), fileName.c_str(), static_cast<char*>(nullptr));
-    return errno == ENOENT ? kFileNotFound : kAccessDenied;
+    const int error = errno;
+    programStartFailed();
+    return error == ENOENT ? kFileNotFound : kAccessDenied;
 }
 
 namespace {

@@ -155,8 +155,10 @@ public:
     // Starts the program with the given bare file name from the current directory in place of
     // this one. Returns only on failure, with the DOS error number (53: file not found).
     virtual int startProgram(const std::string& fileName);
-    // Gives the terminal back before this process is replaced by another program.
+    // Gives the terminal back before this process is replaced by another program, and takes it
+    // again when that could not be done.
     virtual void prepareForProgramStart() {}
+    virtual void programStartFailed() {}
 
     // The display adapters: what a survey finds, and the graphics screen. showPicture puts the
     // screen in a graphics mode showing the picture until endPicture() brings the text screen

@@ -34,6 +34,22 @@ struct EmulatorCallbacks {
         if (prop == VTERM_PROP_CURSORVISIBLE) session->cursorVisible_ = value->boolean != 0;
         return 1;
     }
+    // Control sequences the emulator does not know. The xterm window-size request is "CSI 8 ;
+    // rows ; columns t".
+    static int unrecognisedCsi(const char* leader, const long args[], int argCount,
+                               const char* /*intermediates*/, char command, void* user) {
+        auto* session = static_cast<PtySession*>(user);
+        if (leader == nullptr && command == 't' && argCount == 3 && CSI_ARG(args[0]) == 8 &&
+            session->honourWindowSizeRequests_) {
+            const long rows = CSI_ARG(args[1]);
+            const long cols = CSI_ARG(args[2]);
+            if (rows > 0 && cols > 0 && rows < 1000 && cols < 1000) {
+                session->requestedSize_ = {static_cast<int>(rows), static_cast<int>(cols)};
+            }
+            return 1;
+        }
+        return 0;
+    }
     // Answers the emulator gives to the program's queries go back to the program.
     static void output(const char* bytes, std::size_t length, void* user) {
         const auto* session = static_cast<const PtySession*>(user);
@@ -45,6 +61,8 @@ namespace {
 
 const VTermScreenCallbacks kScreenCallbacks = {
     nullptr, nullptr, nullptr, &EmulatorCallbacks::setTermProp, nullptr, nullptr, nullptr, nullptr};
+const VTermParserCallbacks kFallbacks = {
+    nullptr, nullptr, nullptr, &EmulatorCallbacks::unrecognisedCsi, nullptr, nullptr, nullptr};
 
 // The PC colour a terminal colour stands for, as the terminal host asks for them.
 int pcColourOf(const VTermColor& colour) {
@@ -72,7 +90,10 @@ double secondsOf(const timeval& t) {
 
 }  // namespace
 
-PtySession::PtySession(const SessionOptions& options) : rows_(options.rows), cols_(options.cols) {
+PtySession::PtySession(const SessionOptions& options)
+    : rows_(options.rows),
+      cols_(options.cols),
+      honourWindowSizeRequests_(options.honourWindowSizeRequests) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(rows_);
     size.ws_col = static_cast<unsigned short>(cols_);
@@ -117,6 +138,7 @@ PtySession::PtySession(const SessionOptions& options) : rows_(options.rows), col
     screen_ = vterm_obtain_screen(vterm_);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_set_callbacks(screen_, &kScreenCallbacks, this);
+    vterm_screen_set_unrecognised_fallbacks(screen_, &kFallbacks, this);
     vterm_screen_reset(screen_, 1);
 }
 
@@ -152,7 +174,13 @@ void PtySession::pump(std::chrono::milliseconds duration) {
         const auto got = read(master_, buffer.data(), buffer.size());
         if (got <= 0) return;
         bytesReceived_ += static_cast<std::size_t>(got);
+        output_.append(buffer.data(), static_cast<std::size_t>(got));
         vterm_input_write(vterm_, buffer.data(), static_cast<std::size_t>(got));
+        if (requestedSize_) {
+            const auto [rows, cols] = *requestedSize_;
+            requestedSize_.reset();
+            resize(rows, cols);
+        }
         if (left.count() <= 0) continue;  // keep reading what is already there
     }
 }

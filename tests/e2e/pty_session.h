@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct VTerm;
@@ -28,6 +29,8 @@ struct SessionOptions {
     int cols = 80;
     std::string workingDirectory = ".";
     std::string term = "xterm-256color";
+    // Behave like a terminal window that carries out the xterm window-size request.
+    bool honourWindowSizeRequests = false;
 };
 
 // One cell of the emulated screen. Colours are PC colour numbers (0-15), or -1 for the
@@ -87,6 +90,10 @@ public:
     [[nodiscard]] termios terminalModes() const;
 
     [[nodiscard]] std::size_t bytesReceived() const { return bytesReceived_; }
+    // Every byte the program has written so far, as it came.
+    [[nodiscard]] const std::string& output() const { return output_; }
+    [[nodiscard]] int rows() const { return rows_; }
+    [[nodiscard]] int cols() const { return cols_; }
     void resetByteCount() { bytesReceived_ = 0; }
     // Processor time the running program has used so far, all threads.
     [[nodiscard]] double cpuSeconds() const;
@@ -104,6 +111,9 @@ private:
     bool alternateScreen_ = false;
     bool cursorVisible_ = true;
     std::size_t bytesReceived_ = 0;
+    std::string output_;
+    bool honourWindowSizeRequests_ = false;
+    std::optional<std::pair<int, int>> requestedSize_;  // rows, columns; carried out after parsing
     std::optional<ProgramExit> exit_;
 };
 

@@ -130,7 +130,7 @@ bool CursesDisplay::resize(int rows, int cols) {
     werase(stdscr);
     clearok(curscr, TRUE);
     if (!fits_) {
-        showNotice(rows, cols);
+        if (!noticeHeld_) showNotice(rows, cols);
         cursorShown_ = 0;
         curs_set(0);
         wnoutrefresh(stdscr);

@@ -28,6 +28,9 @@ public:
     // the caller must then have every cell drawn again; otherwise shows the notice.
     bool resize(int rows, int cols);
     [[nodiscard]] bool fits() const { return fits_; }
+    // While held, a terminal that is too small stays blank instead of showing the notice (the
+    // terminal has been asked to grow and may yet do so). Takes effect at the next resize().
+    void holdNotice(bool held) { noticeHeld_ = held; }
 
     // Draws the dirty cells and places the cursor, then brings the terminal up to date.
     void draw(const ScreenChanges& changes);
@@ -39,6 +42,7 @@ private:
 
     ColourMode mode_ = ColourMode::kNone;
     bool fits_ = true;
+    bool noticeHeld_ = false;
     int cursorShown_ = -1;  // what curs_set last got
 };
 

@@ -14,6 +14,7 @@ namespace zem::host {
 namespace {
 
 constexpr std::array<int, 5> kRoutedSignals = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP};
+constexpr std::size_t kStopIndex = 4;  // SIGTSTP in kRoutedSignals
 // SIGQUIT ends with a core dump like a crash, so it gets the same care.
 constexpr std::array<int, 6> kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 constexpr std::size_t kMaxResetBytes = 256;
@@ -86,6 +87,22 @@ void armCrashRestore(const termios& saved, std::string_view resetSequence) {
         state.crashInstalled = true;
     }
     state.crashArmed = 1;
+}
+
+void stopForJobControl() {
+    static_assert(kRoutedSignals[kStopIndex] == SIGTSTP);
+    if (!state.routed) return;
+    // A handler from before is not ours to run; its stop is the default action.
+    const bool ignoredBefore = state.previousRouted[kStopIndex].sa_handler == SIG_IGN;
+    struct sigaction asBefore {};
+    asBefore.sa_handler = ignoredBefore ? SIG_IGN : SIG_DFL;
+    sigemptyset(&asBefore.sa_mask);
+    struct sigaction ours {};
+    sigaction(SIGTSTP, &asBefore, &ours);
+    // raise() sends to the calling thread: the default action stops the whole process before
+    // raise() returns.
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void releaseSignals() {

@@ -18,6 +18,12 @@ void routeSignals(int wakeFd);
 // and sets standard input's modes back to saved, then dies of the signal as it would have.
 void armCrashRestore(const termios& saved, std::string_view resetSequence);
 
+// Stops the process as SIGTSTP would have without the handler routeSignals installed, and
+// returns once it is continued. The calling thread stops before it returns, so nothing it does
+// afterwards can happen before the stop. Where job control discards the stop (no shell could
+// continue the process) or SIGTSTP was ignored before, it returns at once.
+void stopForJobControl();
+
 // Puts back every handler that was there before routeSignals and armCrashRestore.
 void releaseSignals();
 

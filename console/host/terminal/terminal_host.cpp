@@ -30,9 +30,12 @@
 #include "console/host/terminal/picture_view.h"
 #include "console/host/terminal/signals.h"
 #include "console/host/terminal/system_clock.h"
+#include "console/host/terminal/terminal_handover.h"
+#include "console/host/terminal/terminal_type.h"
 #include "console/host/terminal/tick_schedule.h"
 #include "console/host/terminal/tone_speaker.h"
 #include "console/host/terminal/wake_pipe.h"
+#include "console/host/terminal/window_size.h"
 
 namespace zem::host {
 namespace {
@@ -44,6 +47,8 @@ constexpr int kEscapeDelayMs = 25;  // how long a lone Esc waits for the rest of
 // at once; it draws sooner when the program goes back to waiting for a key.
 constexpr auto kDrawCoalescing = std::chrono::milliseconds(4);
 constexpr int kSignalStatusBase = 128;  // a program ended by signal n ends with 128 + n
+// How long a terminal asked to grow to 80 x 25 gets before the enlarge notice shows instead.
+constexpr auto kGrowthWait = std::chrono::milliseconds(500);
 constexpr auto kTickPeriod =
     std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / 18.2));
 
@@ -90,12 +95,29 @@ std::string crashResetSequence() {
     return out;
 }
 
-std::pair<int, int> terminalSize() {
+// The window's size as the terminal driver knows it; nothing when it does not.
+std::optional<WindowSize> windowSize() {
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-        return {size.ws_row, size.ws_col};
+        return WindowSize{size.ws_row, size.ws_col};
     }
+    return std::nullopt;
+}
+
+std::pair<int, int> terminalSize() {
+    const auto size = windowSize();
+    if (size) return {size->rows, size->cols};
     return {LINES, COLS};
+}
+
+void writeToTerminal(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const auto written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        done += static_cast<std::size_t>(written);
+    }
 }
 
 timespec toTimespec(SteadyClock::duration d) {
@@ -117,12 +139,17 @@ struct TerminalHost::Impl {
     WakePipe wake;
     CursesDisplay display;
     SCREEN* curses = nullptr;
-    termios savedModes{};
-    ScreenChanges changes;  // the terminal thread's copy of the screen
+    // The terminal as the shell had it before the first of the programs took it over, and any
+    // window-size request to undo when the last one ends.
+    TerminalHandover shell;
+    std::string crashReset;  // what a crash handler writes to give the screen back
+    ScreenChanges changes;   // the terminal thread's copy of the screen
     PictureSupport pictureSupport;
     std::unique_ptr<PictureView> picture;  // the graphics screen, over the text screen
     std::thread thread;
     std::atomic<bool> stopping{false};
+    // While the terminal has been asked to grow: when the enlarge notice is due (terminal thread).
+    std::optional<SteadyClock::time_point> noticeDue;
 
     // What the program thread waits for.
     std::mutex waitMutex;
@@ -135,6 +162,8 @@ struct TerminalHost::Impl {
     bool restored = false;
 
     void takeOver();
+    void askToGrow();
+    void startThread();
     void run();
     void handleWake(std::optional<SteadyClock::time_point>& drawDue);
     void tick();
@@ -142,24 +171,36 @@ struct TerminalHost::Impl {
     void readKeys();
     void resized();
     void suspend();
+    void showNoticeIfStillSmall();
     [[noreturn]] void endBySignal(int signalNumber);
     void stopThread();
+    void lendToShell();
+    void handOver();
+    void takeBackAfterHandover();
     void giveBackLocked();
+    void exitOnEndingSignalPosted();
     void noteThreadEnded();
 };
 
 void TerminalHost::Impl::takeOver() {
+    if (const auto problem = terminalTypeProblem()) failWithoutTerminal(*problem);
     pictureSupport = pictureSupportFor(setUtf8Locale(), std::getenv("TERM"));
     picture = std::make_unique<PictureView>(pictureSupport.glyphs);
-    tcgetattr(STDIN_FILENO, &savedModes);
+    // A program started in the place of the other takes over what the first one found.
+    if (auto handedOver = takeHandoverFromEnvironment()) {
+        shell = *handedOver;
+    } else {
+        tcgetattr(STDIN_FILENO, &shell.shellModes);
+    }
+    askToGrow();
     // Before curses starts, so that curses leaves these signals to us.
     routeSignals(wake.writeFd());
     curses = newterm(nullptr, stdout, stdin);
     if (curses == nullptr) {
         releaseSignals();
         const char* term = std::getenv("TERM");
-        failWithoutTerminal(std::string("cannot drive the terminal type \"") +
-                            (term != nullptr ? term : "") + "\" (check TERM)");
+        failWithoutTerminal(std::string("cannot drive the terminal type TERM=\"") +
+                            (term != nullptr ? term : "") + "\"");
     }
     set_escdelay(kEscapeDelayMs);
     cbreak();  // Ctrl+C still interrupts
@@ -172,12 +213,32 @@ void TerminalHost::Impl::takeOver() {
     idlok(stdscr, FALSE);
     meta(stdscr, TRUE);
     display.start();
-    armCrashRestore(savedModes, crashResetSequence());
+    crashReset = crashResetSequence();
+    armCrashRestore(shell.shellModes, crashReset);
 
     const auto [rows, cols] = terminalSize();
     display.resize(rows, cols);
     screen.setChangeListener([this] { wake.post(kWakeDraw); });
     screen.markAllDirty();
+    startThread();
+}
+
+// A window too small for the screen is asked to grow before curses starts; the enlarge notice
+// waits a moment for the answer. The size it had is asked back for when the last program ends.
+void TerminalHost::Impl::askToGrow() {
+    const auto now = windowSize();
+    if (!now) return;
+    const auto wanted = enlargementFor(*now);
+    if (!wanted) return;
+    // After a hand-over the window keeps the size it had before the first request.
+    const WindowSize original = shell.sizeRequest ? shell.sizeRequest->original : *now;
+    shell.sizeRequest = SizeRequest{original, *wanted};
+    writeToTerminal(windowSizeRequest(*wanted));
+    display.holdNotice(true);
+    noticeDue = SteadyClock::now() + kGrowthWait;
+}
+
+void TerminalHost::Impl::startThread() {
     try {
         thread = std::thread([this] { run(); });
     } catch (const std::exception& error) {
@@ -202,8 +263,10 @@ void TerminalHost::Impl::run() {
             flush();
             drawDue.reset();
         }
+        if (noticeDue && now >= *noticeDue) showNoticeIfStillSmall();
         auto deadline = schedule.next();
         if (drawDue && *drawDue < deadline) deadline = *drawDue;
+        if (noticeDue && *noticeDue < deadline) deadline = *noticeDue;
         const timespec timeout = toTimespec(deadline - now);
         std::array<pollfd, 2> fds = {{{STDIN_FILENO, POLLIN, 0}, {wake.readFd(), POLLIN, 0}}};
         if (ppoll(fds.data(), fds.size(), &timeout, nullptr) <= 0) continue;
@@ -212,6 +275,8 @@ void TerminalHost::Impl::run() {
         // The terminal has gone away: end as a hang-up would.
         if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) endBySignal(SIGHUP);
     }
+    // What the program wrote last reaches the terminal before it is given back or handed over.
+    flush();
     noteThreadEnded();
 }
 
@@ -278,17 +343,38 @@ void TerminalHost::Impl::readKeys() {
 void TerminalHost::Impl::resized() {
     const auto [rows, cols] = terminalSize();
     picture->invalidate();
-    if (display.resize(rows, cols)) screen.markAllDirty();
+    if (display.resize(rows, cols)) {
+        screen.markAllDirty();
+        // Grown as asked, or by hand: a later shrink shows the notice at once.
+        noticeDue.reset();
+        display.holdNotice(false);
+    }
     flush();
 }
 
+void TerminalHost::Impl::showNoticeIfStillSmall() {
+    noticeDue.reset();
+    display.holdNotice(false);
+    if (!display.fits()) resized();
+}
+
+// Ctrl+Z: the shell gets the terminal back whole before the process stops, and the program
+// takes it again, everything drawn anew, only once it is continued.
 void TerminalHost::Impl::suspend() {
-    endwin();
-    kill(getpid(), SIGSTOP);
-    // Continued: back to the program's modes, and everything drawn again at the size the
-    // terminal has now.
-    doupdate();
+    lendToShell();
+    stopForJobControl();
+    doupdate();  // back to the program's modes and screen
     resized();
+}
+
+// Draws what is pending, silences the speaker, leaves curses and puts the shell's modes back,
+// keeping curses ready to resume. Runs on the thread that owns curses.
+void TerminalHost::Impl::lendToShell() {
+    flush();
+    speaker.silence();
+    endwin();
+    std::fflush(stdout);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &shell.shellModes);
 }
 
 void TerminalHost::Impl::endBySignal(int signalNumber) {
@@ -297,6 +383,43 @@ void TerminalHost::Impl::endBySignal(int signalNumber) {
         giveBackLocked();
     }
     std::_Exit(kSignalStatusBase + signalNumber);
+}
+
+// Before this process is replaced by the other program: the terminal goes back to the shell's
+// modes, and the hand-over tells the next program what they are and what size to ask back for.
+void TerminalHost::Impl::handOver() {
+    stopThread();
+    {
+        const std::lock_guard lock(restoreMutex);
+        if (restored) return;
+        lendToShell();
+        releaseSignals();
+    }
+    // An ending signal that came in meanwhile ends the program here, its terminal given back.
+    exitOnEndingSignalPosted();
+    putHandoverInEnvironment(shell);
+}
+
+// The other program could not be started: this one carries on, with the terminal as before.
+void TerminalHost::Impl::takeBackAfterHandover() {
+    clearHandoverFromEnvironment();
+    {
+        const std::lock_guard lock(restoreMutex);
+        if (restored) return;
+        routeSignals(wake.writeFd());
+        armCrashRestore(shell.shellModes, crashReset);
+        doupdate();
+        const auto [rows, cols] = terminalSize();
+        picture->invalidate();
+        display.resize(rows, cols);
+        screen.markAllDirty();
+    }
+    stopping = false;
+    {
+        const std::lock_guard lock(waitMutex);
+        threadEnded = false;
+    }
+    startThread();
 }
 
 void TerminalHost::Impl::stopThread() {
@@ -321,9 +444,19 @@ void TerminalHost::Impl::giveBackLocked() {
         curses = nullptr;
     }
     std::fflush(stdout);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &shell.shellModes);
+    if (const auto now = windowSize();
+        shell.sizeRequest && now && shouldAskBack(*shell.sizeRequest, *now)) {
+        writeToTerminal(windowSizeRequest(shell.sizeRequest->original));
+    }
     releaseSignals();
     noteThreadEnded();
+}
+
+void TerminalHost::Impl::exitOnEndingSignalPosted() {
+    for (const std::uint8_t message : wake.drain()) {
+        if (isEndingSignal(message)) std::_Exit(kSignalStatusBase + message);
+    }
 }
 
 void TerminalHost::Impl::noteThreadEnded() {
@@ -427,10 +560,16 @@ void TerminalHost::restoreTerminal() {
     // An ending signal that came in while the terminal thread was stopping still ends the
     // program, now that the terminal is back.
     if (!impl_->thread.joinable() || impl_->thread.get_id() != std::this_thread::get_id()) {
-        for (const std::uint8_t message : impl_->wake.drain()) {
-            if (isEndingSignal(message)) std::_Exit(kSignalStatusBase + message);
-        }
+        impl_->exitOnEndingSignalPosted();
     }
+}
+
+void TerminalHost::prepareForProgramStart() {
+    impl_->handOver();
+}
+
+void TerminalHost::programStartFailed() {
+    impl_->takeBackAfterHandover();
 }
 
 }  // namespace zem::host

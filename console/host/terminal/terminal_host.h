@@ -27,6 +27,8 @@ public:
     [[nodiscard]] AdapterReport displayAdapters() const override;
     void showPicture(const MonoPicture& picture) override;
     void endPicture() override;
+    void prepareForProgramStart() override;
+    void programStartFailed() override;
 
     // Gives the terminal back now (before exec or exit); safe to call more than once.
     void restoreTerminal();
