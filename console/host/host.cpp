@@ -14,9 +14,9 @@ namespace zem::host {
 std::optional<Key> Keyboard::poll() {
     std::lock_guard lock(mutex_);
     if (queue_.empty()) return std::nullopt;
-    Key key = queue_.front();
+    const Key key = queue_.front();
     queue_.pop_front();
-    return key;
+    return applyCapsLock(key, capsLock_);
 }
 
 void Keyboard::flush() {

@@ -21,12 +21,15 @@ namespace zem::host {
 inline constexpr double kTicksPerSecond = 18.2;
 inline constexpr double kSecondsPerDay = 86400.0;
 
-// The keyboard buffer. The device side pushes keys as they are typed (Caps Lock applied at
-// that moment, as the BIOS did); the program polls.
+// The keyboard buffer. The device side pushes keys as they are typed; the program polls. Caps
+// Lock applies when the program takes a key, not when it was typed: a terminal sends a line
+// typed ahead or pasted in one burst, and what the program stores must not depend on how fast
+// the keys came.
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
-    // The next waiting key, or nothing when the buffer is empty. Never waits.
+    // The next waiting key (a capital while Caps Lock is set), or nothing when the buffer is
+    // empty. Never waits.
     [[nodiscard]] virtual std::optional<Key> poll();
     // Discards every waiting key.
     virtual void flush();

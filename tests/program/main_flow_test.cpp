@@ -319,10 +319,9 @@ TEST_F(MainFlow, SaveUnderEveryQuestionWritesTheCurrentResultsAndAsksAgain) {
     }
 }
 
-// A user at a real terminal, typing in lower case: each key takes the Caps Lock state of the
-// moment it arrives. The keys come in chunks ("|" between them); a chunk arrives when the
-// program waits for a key with nothing in the buffer, either whole (one burst, as when typed
-// ahead or pasted) or one key per wait.
+// A user at a real terminal, typing in lower case. The keys come in chunks ("|" between them); a
+// chunk arrives when the program waits for a key with nothing in the buffer, either whole (one
+// burst, as when typed ahead or pasted) or one key per wait.
 void typeAtTerminal(host::TestHost& testHost, const std::string& script, bool inBursts) {
     testHost.onKeyWait = [&testHost, script, inBursts, next = std::size_t{0}]() mutable {
         host::Keyboard& keyboard = testHost.keyboard();
@@ -333,21 +332,29 @@ void typeAtTerminal(host::TestHost& testHost, const std::string& script, bool in
                 if (inBursts) return;
                 continue;
             }
-            keyboard.push(
-                host::applyCapsLock(c == '\r' ? keys::kEnter : charKey(c), keyboard.capsLock()));
+            keyboard.push(c == '\r' ? keys::kEnter : charKey(c));
             if (!inBursts) return;
         }
     };
 }
 
 TEST_F(MainFlow, TypedDateAndDetailLinesAreTheSameKeyByKeyAndInOneBurst) {
-    // A new business run: company and client names, the other lines kept, a typed date.
+    // A new business run: company and client names, the other lines kept, a typed date. A name
+    // also comes in the same burst as the capital Y answered before it, as when pasted.
     const std::string script = "\r|n|y|heat pros\r|\r|\r|\r|y|ann lee\r|\r|\r|\r|y|12 jan 91\r";
-    for (const bool inBursts : {false, true}) {
-        SCOPED_TRACE(inBursts ? "in bursts" : "key by key");
+    const std::string pasted = "\r|n|yheat pros\r\r\r\r|yann lee\r\r\r\r|y12 jan 91\r";
+    const struct {
+        const char* how;
+        const std::string& keys;
+        bool inBursts;
+    } cases[] = {{"key by key", script, false},
+                 {"in bursts", script, true},
+                 {"pasted after each answer", pasted, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
         host::TestHost caseHost;
         host::HostScope caseScope(caseHost);
-        typeAtTerminal(caseHost, script, inBursts);
+        typeAtTerminal(caseHost, c.keys, c.inBursts);
         AnalysisRecord record;
         runUntilKeysRunOut(record);
         EXPECT_EQ(record.analysisDate, "12 JAN 91");

@@ -330,8 +330,7 @@ void TerminalHost::Impl::readKeys() {
         if (isKeyCode && value == KEY_RESIZE) continue;
         const auto key = decodeKey({isKeyCode, static_cast<std::uint32_t>(value)});
         if (!key) continue;
-        // Caps Lock applies as the key is typed, as on the PC.
-        keyboard.push(applyCapsLock(*key, keyboard.capsLock()));
+        keyboard.push(*key);
         {
             const std::lock_guard lock(waitMutex);
             ++keyCount;
