@@ -2,7 +2,6 @@
 #include "calc/analysis_type_date.h"
 
 #include <cstdio>
-#include <optional>
 
 #include "console/entry_patterns.h"
 #include "console/host/host.h"
@@ -47,16 +46,15 @@ std::string readTypedDate(char firstKey) {
 
 }  // namespace
 
-void chooseAnalysisType(std::string& analysisType, bool& goBack) {
-    const std::string saved = analysisType;
+console::Flow chooseAnalysisType(std::string& analysisType) {
     const console::ChoiceScreen screen{.screenName = "resorcomm",
                                        .currentLine = {},
                                        .legend = nullptr,
-                                       .keys = "RC",
                                        .helpTopic = kAnalysisTypeHelpTopic,
                                        .enterKeeps = false};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    analysisType = key ? std::string(1, *key) : saved;
+    const console::KeyChoice choice = console::chooseByLetter(screen, "RC");
+    if (choice.key) analysisType = std::string(1, *choice.key);
+    return choice.flow;
 }
 
 std::string todaysDate() {
@@ -66,7 +64,7 @@ std::string todaysDate() {
     return text;
 }
 
-void enterAnalysisDate(std::string& analysisDate, bool& goBack) {
+console::Flow enterAnalysisDate(std::string& analysisDate) {
     // Redrawn after help and a declined exit: today's date is taken again each time.
     std::string today;
     const console::ChoiceScreen screen{
@@ -81,16 +79,17 @@ void enterAnalysisDate(std::string& analysisDate, bool& goBack) {
                 console::printAt(kDateRow, kDateColumn, " Analysis date: [ " + analysisDate + " ] ",
                                  true);
             },
-        .keys = dateScreenKeys(),
         .helpTopic = kAnalysisDateHelpTopic,
         .capsLockOffAfterChoice = false,
         .capsLockOffAfterEsc = false};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    if (goBack) return;  // Esc leaves the date and Caps Lock as they are
+    const console::KeyChoice choice = console::chooseByLetter(screen, dateScreenKeys());
+    // Esc leaves the date and Caps Lock as they are.
+    if (choice.flow == console::Flow::kBack) return choice.flow;
     // Caps Lock stays on until the whole line is in: keys arrive with the state they find, so a
     // date typed key by key and one arriving in a single burst come out the same.
-    if (key) analysisDate = *key == 'U' ? today : readTypedDate(*key);
+    if (choice.key) analysisDate = *choice.key == 'U' ? today : readTypedDate(*choice.key);
     console::capsLockOff();
+    return choice.flow;
 }
 
 }  // namespace zem::calc

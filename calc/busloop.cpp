@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -248,20 +247,19 @@ void correctClientDetails(std::string& name, std::string& street, std::string& c
     correctDetails({&name, &street, &city, &stateZip}, Party::kClient);
 }
 
-void askBusinessRun(std::string& companyName, std::string& companyStreet, std::string& companyCity,
-                    std::string& companyStateZip, std::string& clientName,
-                    std::string& clientStreet, std::string& clientCity, std::string& clientStateZip,
-                    bool& goBack) {
+console::Flow askBusinessRun(std::string& companyName, std::string& companyStreet,
+                             std::string& companyCity, std::string& companyStateZip,
+                             std::string& clientName, std::string& clientStreet,
+                             std::string& clientCity, std::string& clientStateZip) {
     using namespace console;
     ChoiceScreen question;
     question.screenName = kBusinessRunScreen;
     question.legend = nullptr;  // the library screen names its own keys
-    question.keys = "YN";
     question.helpTopic = kBusinessRunHelp;
     question.enterKeeps = false;
     question.capsLockOffAfterEsc = false;
-    const std::optional<char> answer = chooseByLetter(question, goBack);
-    if (answer != 'Y') return;
+    const KeyChoice answer = chooseByLetter(question, "YN");
+    if (answer.key != 'Y') return answer.flow;
 
     capsLockOff();
     if (companyName.empty()) {
@@ -276,6 +274,7 @@ void askBusinessRun(std::string& companyName, std::string& companyStreet, std::s
         correctClientDetails(clientName, clientStreet, clientCity, clientStateZip);
     }
     capsLockOff();
+    return Flow::kForward;
 }
 
 }  // namespace zem::calc

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "console/screen_flow.h"
+
 namespace zem::calc {
 
 // Longest line that can be typed: the widest text that still centres from column 1.
@@ -14,12 +16,12 @@ enum class Party { kCompany, kClient };
 
 // The question that opens a new run. Y takes the company's and then the client's details (the
 // entry screen for a party without a name line, else its correction screen); N leaves all eight
-// lines alone; Esc sets goBack; F1 shows the help page and F10 the exit question, each through
-// the installed entry hooks, and the question is asked again.
-void askBusinessRun(std::string& companyName, std::string& companyStreet, std::string& companyCity,
-                    std::string& companyStateZip, std::string& clientName,
-                    std::string& clientStreet, std::string& clientCity, std::string& clientStateZip,
-                    bool& goBack);
+// lines alone; either goes forward. Esc goes back; F1 shows the help page and F10 the exit
+// question, each through the installed entry hooks, and the question is asked again.
+console::Flow askBusinessRun(std::string& companyName, std::string& companyStreet,
+                             std::string& companyCity, std::string& companyStateZip,
+                             std::string& clientName, std::string& clientStreet,
+                             std::string& clientCity, std::string& clientStateZip);
 
 // The entry screens: the four lines in turn, each offering its current text, then the
 // confirmation with corrections by number.

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,14 +110,16 @@ void warnTooLarge(NumberRule rule) {
     console::pressAnyKey();
 }
 
-void runNumberScreen(ClimateNumberScreenId id, float& field, bool& goBack) {
+console::Flow runNumberScreen(ClimateNumberScreenId id, float& field) {
     const ClimateNumberScreen& screen = kNumberScreens[id];
     if (screen.defaultWhenZero != 0 && field == 0) field = screen.defaultWhenZero;
     const float openedWith = field;
     for (;;) {
-        console::enterNumber(screen.entry, field, openedWith, goBack);
+        const console::Flow flow = console::enterNumber(screen.entry, field, openedWith);
         // Enter always keeps the value the screen opened with, whatever it is.
-        if (goBack || field == openedWith || !isBeyondFloatRange(field)) return;
+        if (flow == console::Flow::kBack || field == openedWith || !isBeyondFloatRange(field)) {
+            return flow;
+        }
         warnTooLarge(screen.entry.rule);
         field = openedWith;
     }
@@ -126,52 +127,45 @@ void runNumberScreen(ClimateNumberScreenId id, float& field, bool& goBack) {
 
 }  // namespace
 
-void winterOutsideScreen(float& winterOutsideTemp, bool& goBack) {
-    runNumberScreen(kWinterOutside, winterOutsideTemp, goBack);
+console::Flow winterOutsideScreen(float& winterOutsideTemp) {
+    return runNumberScreen(kWinterOutside, winterOutsideTemp);
 }
 
-void winterInsideScreen(float& winterInsideTemp, bool& goBack) {
-    runNumberScreen(kWinterInside, winterInsideTemp, goBack);
+console::Flow winterInsideScreen(float& winterInsideTemp) {
+    return runNumberScreen(kWinterInside, winterInsideTemp);
 }
 
-void summerInsideScreen(float& summerInsideTemp, bool& goBack) {
-    runNumberScreen(kSummerInside, summerInsideTemp, goBack);
+console::Flow summerInsideScreen(float& summerInsideTemp) {
+    return runNumberScreen(kSummerInside, summerInsideTemp);
 }
 
-void perimeterScreen(float& perimeter, bool& goBack) {
-    runNumberScreen(kPerimeter, perimeter, goBack);
+console::Flow perimeterScreen(float& perimeter) {
+    return runNumberScreen(kPerimeter, perimeter);
 }
 
-void wallHeightScreen(float& wallHeight, bool& goBack) {
-    runNumberScreen(kWallHeight, wallHeight, goBack);
+console::Flow wallHeightScreen(float& wallHeight) {
+    return runNumberScreen(kWallHeight, wallHeight);
 }
 
-void floorSpaceScreen(float& floorSpace, bool& goBack) {
-    runNumberScreen(kFloorSpace, floorSpace, goBack);
+console::Flow floorSpaceScreen(float& floorSpace) {
+    return runNumberScreen(kFloorSpace, floorSpace);
 }
 
-void summerOutsideScreen(float& summerOutsideTemp, bool& goBack) {
+console::Flow summerOutsideScreen(float& summerOutsideTemp) {
     if (summerOutsideTemp == 0) summerOutsideTemp = kSummerOutsideDefaultF;
-    const float openedWith = summerOutsideTemp;
-    std::string keys;
-    for (const SummerOutsideChoice& choice : kSummerOutsideChoices) keys += choice.key;
     const std::string currentLine = " Current summer temperature of [" +
-                                    console::formatNumber(openedWith) + "] degrees fahrenheit. ";
+                                    console::formatNumber(summerOutsideTemp) +
+                                    "] degrees fahrenheit. ";
     const console::ChoiceScreen screen{.screenName = "summeroutside",
                                        .currentLine = currentLine,
                                        .currentRow = kSummerOutsideRow,
                                        .currentColumn = kSummerOutsideColumn,
-                                       .keys = keys,
                                        .helpTopic = kOutsideTempHelpTopic,
                                        .capsLockWhileWaiting = false};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    if (!key) {
-        summerOutsideTemp = openedWith;  // Enter keeps it; Esc leaves it as it was
-        return;
-    }
-    for (const SummerOutsideChoice& choice : kSummerOutsideChoices) {
-        if (choice.key == *key) summerOutsideTemp = choice.temperatureF;
-    }
+    // Enter keeps the temperature the screen opened on; Esc leaves it as it was.
+    const auto choice = console::chooseByLetter(screen, kSummerOutsideChoices);
+    if (choice.row) summerOutsideTemp = choice.row->temperatureF;
+    return choice.flow;
 }
 
 }  // namespace zem::calc

@@ -1,8 +1,6 @@
 // The door count screen and the door type menu.
 #include "calc/doors.h"
 
-#include <optional>
-
 #include "console/entry_patterns.h"
 
 namespace zem::calc {
@@ -10,12 +8,6 @@ namespace {
 
 constexpr std::string_view kDoorTypeLead = " Current door type of -->  ";
 constexpr int kDoorTypeRow = 21;
-
-std::string keysOfDoorTable() {
-    std::string keys;
-    for (const DoorTypeRow& row : kDoorTypeTable) keys += row.key;
-    return keys;
-}
 
 }  // namespace
 
@@ -31,7 +23,7 @@ std::string doorTypeLine(std::string_view doorText) {
     return std::string(kDoorTypeLead) + std::string(doorText);
 }
 
-void enterDoorCount(float& doorCount, bool& goBack) {
+console::Flow enterDoorCount(float& doorCount) {
     const console::NumberScreen screen{.screenName = "doornum",
                                        .valueRow = 12,
                                        .valueColumn = 18,
@@ -40,11 +32,11 @@ void enterDoorCount(float& doorCount, bool& goBack) {
                                        .echoColumn = 39,
                                        .helpTopic = kDoorCountHelpTopic,
                                        .rule = console::NumberRule::kNotNegative};
-    console::enterNumber(screen, doorCount, goBack);
+    return console::enterNumber(screen, doorCount);
 }
 
-void chooseDoorType(std::string& doorType, std::string& doorText, float& doorHeatFactor,
-                    float& doorCoolFactor, bool& goBack) {
+console::Flow chooseDoorType(std::string& doorType, std::string& doorText, float& doorHeatFactor,
+                             float& doorCoolFactor) {
     if (doorType.empty()) {
         doorType = std::string(1, kDefaultDoorType.key);
         doorText = kDefaultDoorType.text;
@@ -54,23 +46,22 @@ void chooseDoorType(std::string& doorType, std::string& doorText, float& doorHea
         doorText = row->text;
     }
     const std::string line = doorTypeLine(doorText);
-    const std::string keys = keysOfDoorTable();
     const console::ChoiceScreen screen{.screenName = "doortype",
                                        .currentLine = line,
                                        .currentRow = kDoorTypeRow,
-                                       .keys = keys,
                                        .helpTopic = kDoorTypeHelpTopic,
                                        .blankHelpLegendOnF1 = true,
                                        .capsLockOffAfterChoice = false,
                                        .capsLockOffAfterEsc = false};
     // Enter and Esc leave the fields as the screen opened on them.
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    if (!key) return;
-    const DoorTypeRow& chosen = *findDoorType(std::string_view(&*key, 1));
-    doorType = std::string(1, chosen.key);
-    doorText = chosen.text;
-    doorHeatFactor = chosen.heatFactor;
-    doorCoolFactor = chosen.coolFactor;
+    const auto choice = console::chooseByLetter(screen, kDoorTypeTable);
+    if (const DoorTypeRow* chosen = choice.row) {
+        doorType = std::string(1, chosen->key);
+        doorText = chosen->text;
+        doorHeatFactor = chosen->heatFactor;
+        doorCoolFactor = chosen->coolFactor;
+    }
+    return choice.flow;
 }
 
 }  // namespace zem::calc

@@ -31,6 +31,7 @@ namespace zem::calc {
 namespace {
 
 namespace keys = host::keys;
+using console::Flow;
 using console::formatNumber;
 
 // --- descriptions ----------------------------------------------------------------------------
@@ -85,7 +86,9 @@ struct ChoiceDescriptions {
 
 // --- items -----------------------------------------------------------------------------------
 
-using ItemScreens = void (*)(AnalysisRecord& record, bool& goBack);
+// The screens behind an item. How they were left does not matter to the menu: it draws its
+// page again either way.
+using ItemScreens = Flow (*)(AnalysisRecord& record);
 
 struct MenuItem {
     char letter;
@@ -93,54 +96,52 @@ struct MenuItem {
 };
 
 constexpr std::array<MenuItem, 13> kFirstPageItems{{
-    {'A',
-     [](AnalysisRecord& r, bool& goBack) { winterOutsideScreen(r.winterOutsideTemp, goBack); }},
-    {'B', [](AnalysisRecord& r, bool& goBack) { winterInsideScreen(r.winterInsideTemp, goBack); }},
-    {'C',
-     [](AnalysisRecord& r, bool& goBack) { summerOutsideScreen(r.summerOutsideTemp, goBack); }},
-    {'D', [](AnalysisRecord& r, bool& goBack) { summerInsideScreen(r.summerInsideTemp, goBack); }},
-    {'E', [](AnalysisRecord& r, bool& goBack) { perimeterScreen(r.perimeter, goBack); }},
-    {'F', [](AnalysisRecord& r, bool& goBack) { wallHeightScreen(r.wallHeight, goBack); }},
-    {'G', [](AnalysisRecord& r, bool& goBack) { enterDoorCount(r.doorCount, goBack); }},
-    {'H', [](AnalysisRecord& r, bool& goBack) { floorSpaceScreen(r.floorSpace, goBack); }},
-    {'I', [](AnalysisRecord& r, bool& goBack) { enterPersonCount(r.personCount, goBack); }},
+    {'A', [](AnalysisRecord& r) { return winterOutsideScreen(r.winterOutsideTemp); }},
+    {'B', [](AnalysisRecord& r) { return winterInsideScreen(r.winterInsideTemp); }},
+    {'C', [](AnalysisRecord& r) { return summerOutsideScreen(r.summerOutsideTemp); }},
+    {'D', [](AnalysisRecord& r) { return summerInsideScreen(r.summerInsideTemp); }},
+    {'E', [](AnalysisRecord& r) { return perimeterScreen(r.perimeter); }},
+    {'F', [](AnalysisRecord& r) { return wallHeightScreen(r.wallHeight); }},
+    {'G', [](AnalysisRecord& r) { return enterDoorCount(r.doorCount); }},
+    {'H', [](AnalysisRecord& r) { return floorSpaceScreen(r.floorSpace); }},
+    {'I', [](AnalysisRecord& r) { return enterPersonCount(r.personCount); }},
     {'J',
-     [](AnalysisRecord& r, bool&) {
+     [](AnalysisRecord& r) {
          correctClientDetails(r.clientName, r.clientStreet, r.clientCity, r.clientStateZip);
+         return Flow::kForward;
      }},
-    {'K', [](AnalysisRecord& r, bool& goBack) { enterAnalysisDate(r.analysisDate, goBack); }},
+    {'K', [](AnalysisRecord& r) { return enterAnalysisDate(r.analysisDate); }},
     // Equipment and lights: not offered for a residential building.
-    {'L', [](AnalysisRecord& r, bool& goBack) { enterEquipmentCount(r.equipmentCount, goBack); }},
-    {'M', [](AnalysisRecord& r, bool& goBack) { enterLightCount(r.lightCount, goBack); }},
+    {'L', [](AnalysisRecord& r) { return enterEquipmentCount(r.equipmentCount); }},
+    {'M', [](AnalysisRecord& r) { return enterLightCount(r.lightCount); }},
 }};
 constexpr std::size_t kResidentialItemCount = 11;  // A to K
 
 // The floor and ceiling constructions always follow their type screens, even after Esc there, so
 // that the factors belong to the type in the record.
 constexpr std::array<MenuItem, 7> kSecondPageItems{{
-    {'A', [](AnalysisRecord& r, bool& goBack) { chooseWindowType(r, goBack); }},
-    {'B', [](AnalysisRecord& r, bool& goBack) { enterWindowCounts(r, goBack); }},
+    {'A', [](AnalysisRecord& r) { return chooseWindowType(r); }},
+    {'B', [](AnalysisRecord& r) { return enterWindowCounts(r); }},
     {'C',
-     [](AnalysisRecord& r, bool& goBack) {
-         floorTypeScreen(r.floorType, goBack);
-         floorConstructionScreen(r.floorType, r.floorHeatFactor, r.floorCoolFactor, goBack);
+     [](AnalysisRecord& r) {
+         (void)floorTypeScreen(r.floorType);
+         return floorConstructionScreen(r.floorType, r.floorHeatFactor, r.floorCoolFactor);
      }},
     {'D',
-     [](AnalysisRecord& r, bool& goBack) {
-         ceilingTypeScreen(r.ceilingType, goBack);
-         ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
-                                 r.ceilingInsulationText, goBack);
+     [](AnalysisRecord& r) {
+         (void)ceilingTypeScreen(r.ceilingType);
+         return ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
+                                        r.ceilingInsulationText);
      }},
     {'E',
-     [](AnalysisRecord& r, bool& goBack) {
-         ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
-                                 r.ceilingInsulationText, goBack);
+     [](AnalysisRecord& r) {
+         return ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
+                                        r.ceilingInsulationText);
      }},
-    {'F', [](AnalysisRecord& r,
-             bool& goBack) { wallConstructionScreen(r.wallFactor, r.wallText, goBack); }},
+    {'F', [](AnalysisRecord& r) { return wallConstructionScreen(r.wallFactor, r.wallText); }},
     {'G',
-     [](AnalysisRecord& r, bool& goBack) {
-         chooseDoorType(r.doorType, r.doorText, r.doorHeatFactor, r.doorCoolFactor, goBack);
+     [](AnalysisRecord& r) {
+         return chooseDoorType(r.doorType, r.doorText, r.doorHeatFactor, r.doorCoolFactor);
      }},
 }};
 
@@ -318,20 +319,18 @@ void describeDoorType(std::string_view doorType, std::string& text) {
     if (const DoorTypeRow* row = findDoorType(doorType)) text = row->text;
 }
 
-void viewEditMenu(AnalysisRecord& record, bool& goBack) {
+Flow viewEditMenu(AnalysisRecord& record) {
     ChoiceDescriptions descriptions;
     Page page = Page::kFirst;
     for (;;) {
         if (page == Page::kFirst) {
-            goBack = false;
             drawFirstPage(record);
             const std::size_t itemCount =
                 offersInternalLoads(record) ? kFirstPageItems.size() : kResidentialItemCount;
             const PageKey key = waitForPageKey(kFirstPageItems, itemCount);
             switch (key.kind) {
                 case PageKey::kEscape:
-                    goBack = true;
-                    return;
+                    return Flow::kBack;
                 case PageKey::kEnter:
                     page = Page::kSecond;
                     continue;
@@ -339,7 +338,7 @@ void viewEditMenu(AnalysisRecord& record, bool& goBack) {
                     exitProgram();
                     break;
                 case PageKey::kItem:
-                    key.item->run(record, goBack);
+                    (void)key.item->run(record);
                     break;
             }
             calculateLoads(record);
@@ -350,9 +349,7 @@ void viewEditMenu(AnalysisRecord& record, bool& goBack) {
         const PageKey key = waitForPageKey(kSecondPageItems, kSecondPageItems.size());
         switch (key.kind) {
             case PageKey::kEnter:
-                // A screen with nothing to ask may have left goBack set from the one before it.
-                goBack = false;
-                return;
+                return Flow::kForward;
             case PageKey::kEscape:
                 page = Page::kFirst;
                 break;
@@ -361,7 +358,7 @@ void viewEditMenu(AnalysisRecord& record, bool& goBack) {
                 console::setNormalColours();
                 break;
             case PageKey::kItem:
-                key.item->run(record, goBack);
+                (void)key.item->run(record);
                 console::setNormalColours();
                 break;
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/analysis_record.h"
+#include "console/screen_flow.h"
 
 namespace zem::calc {
 
@@ -16,11 +17,11 @@ inline constexpr std::string_view kReviewSecondPageScreen = "edmenu2";
 // The first page holds temperatures, dimensions, counts, the client and the date (items A-K, and
 // L and M, equipment and lights, for a commercial building); the second the window, floor,
 // ceiling, wall and door choices with their factors (items A-G). Enter goes from the first page
-// to the second, Esc from the second back to the first. Leaving the first page with Esc returns
-// with goBack set; leaving the second with Enter returns with goBack clear. F10 asks whether to
-// leave the program and, when the user stays, draws the page again. Every correction is in the
-// record on return, and heatingLoad and coolingLoad match it.
-void viewEditMenu(AnalysisRecord& record, bool& goBack);
+// to the second, Esc from the second back to the first. Leaving the first page with Esc goes
+// back; leaving the second with Enter goes forward. F10 asks whether to leave the program and,
+// when the user stays, draws the page again. Every correction is in the record on return, and
+// heatingLoad and coolingLoad match it.
+console::Flow viewEditMenu(AnalysisRecord& record);
 
 // The descriptions on the second page, each from its choice key. A key that is not in the
 // table leaves the text as it is.

@@ -2,7 +2,6 @@
 // maps the letter pressed to the factors and texts of the envelope tables.
 #include "calc/envelope_selections.h"
 
-#include <optional>
 #include <string>
 
 #include "calc/envelope_tables.h"
@@ -15,6 +14,7 @@ namespace zem::calc {
 namespace {
 
 using console::ChoiceScreen;
+using console::Flow;
 
 constexpr std::string_view kHelpLegend = "  F1 for HELP  ";
 constexpr int kHelpLegendRow = 23;
@@ -47,46 +47,31 @@ void showHelpLegend() {
     showHelpLegendAt(kHelpLegendRow, kHelpLegendColumn);
 }
 
-// The letters of a table, in its order.
-template <typename Table>
-std::string keysOf(const Table& table) {
-    std::string keys;
-    for (const auto& row : table) keys += row.key;
-    return keys;
-}
-
-template <typename Row>
-const Row& rowForKey(std::span<const Row> table, char key) {
-    return *findByKey<Row>(table, std::string_view(&key, 1));
-}
-
 // --- walls ---------------------------------------------------------------------------------
 
 enum class WallStep { kQuestion, kUninsulated, kInsulated, kFinished, kLeft };
 
-WallStep askWallQuestion(std::string_view wallText, int textColumn, bool& goBack) {
+WallStep askWallQuestion(std::string_view wallText, int textColumn) {
     const ChoiceScreen question{.screenName = "wallinsulatedyesorno",
                                 .currentLine = wallText,
                                 .currentRow = kWallQuestionRow,
                                 .currentColumn = textColumn,
-                                .keys = "YN",
                                 .helpTopic = kWallHelpTopic,
                                 .capsLockOffAfterChoice = false};
-    const std::optional<char> answer = console::chooseByLetter(question, goBack);
-    if (!answer) return goBack ? WallStep::kLeft : WallStep::kFinished;
-    return *answer == 'Y' ? WallStep::kInsulated : WallStep::kUninsulated;
+    const console::KeyChoice answer = console::chooseByLetter(question, "YN");
+    if (answer.flow == Flow::kBack) return WallStep::kLeft;
+    if (!answer.key) return WallStep::kFinished;
+    return *answer.key == 'Y' ? WallStep::kInsulated : WallStep::kUninsulated;
 }
 
 // One wall list: a letter sets the factor and finishes, Enter finishes, Esc goes back to the
 // question.
 WallStep chooseWall(std::span<const WallRow> table, bool insulated, std::string_view wallText,
-                    int textColumn, float& wallFactor, bool& goBack) {
-    const std::string keys = keysOf(table);
+                    int textColumn, float& wallFactor) {
     ChoiceScreen list{.screenName = insulated ? "wallwithins" : "wallwithnoins",
                       .currentLine = wallText,
                       .currentRow = insulated ? kInsulatedWallRow : kUninsulatedWallRow,
                       .currentColumn = textColumn,
-                      .keys = keys,
                       .helpTopic = kWallHelpTopic,
                       .capsLockOffAfterChoice = false,
                       .capsLockOffAfterEsc = false};
@@ -99,17 +84,15 @@ WallStep chooseWall(std::span<const WallRow> table, bool insulated, std::string_
             showHelpLegendAt(kWallListHelpLegendRow, kHelpLegendColumn);
         };
     }
-    const std::optional<char> key = console::chooseByLetter(list, goBack);
-    if (key) {
-        wallFactor = rowForKey(table, *key).factor;
-        return WallStep::kFinished;
-    }
-    return goBack ? WallStep::kQuestion : WallStep::kFinished;
+    const auto choice = console::chooseByLetter(list, table);
+    if (choice.flow == Flow::kBack) return WallStep::kQuestion;
+    if (choice.row) wallFactor = choice.row->factor;
+    return WallStep::kFinished;
 }
 
 }  // namespace
 
-void wallConstructionScreen(float& wallFactor, std::string& wallText, bool& goBack) {
+Flow wallConstructionScreen(float& wallFactor, std::string& wallText) {
     if (wallText.empty()) {
         wallFactor = kDefaultWall.factor;
         wallText = kDefaultWall.currentPhrasing;
@@ -122,155 +105,133 @@ void wallConstructionScreen(float& wallFactor, std::string& wallText, bool& goBa
     while (step != WallStep::kFinished && step != WallStep::kLeft) {
         switch (step) {
             case WallStep::kQuestion:
-                step = askWallQuestion(wallText, textColumn, goBack);
+                step = askWallQuestion(wallText, textColumn);
                 break;
             case WallStep::kUninsulated:
-                step = chooseWall(kUninsulatedWallTable, false, wallText, textColumn, wallFactor,
-                                  goBack);
+                step = chooseWall(kUninsulatedWallTable, false, wallText, textColumn, wallFactor);
                 break;
             case WallStep::kInsulated:
-                step =
-                    chooseWall(kInsulatedWallTable, true, wallText, textColumn, wallFactor, goBack);
+                step = chooseWall(kInsulatedWallTable, true, wallText, textColumn, wallFactor);
                 break;
             default:
                 break;
         }
     }
     // Esc on the question has already set the normal colours and switched Caps Lock off.
-    if (step == WallStep::kLeft) return;
+    if (step == WallStep::kLeft) return Flow::kBack;
 
     if (const auto phrasing = wallStoredPhrasing(wallFactor)) wallText = *phrasing;
-    goBack = false;
     console::setNormalColours();
     console::capsLockOff();
+    return Flow::kForward;
 }
 
 // --- floors --------------------------------------------------------------------------------
 
-void floorTypeScreen(std::string& floorType, bool& goBack) {
+Flow floorTypeScreen(std::string& floorType) {
     if (floorType.empty()) floorType = kDefaultFloorType;
-    const std::string remembered = floorType;
 
     const FloorTypeRow* current = findFloorType(floorType);
     const std::string line =
         std::string(kFloorTypeLead) +
         std::string(current != nullptr ? current->typeScreenText : std::string_view());
-    const std::string keys = keysOf(kFloorTypeTable);
     const ChoiceScreen screen{.screenName = "floortype",
                               .currentLine = line,
                               .currentRow = kFloorTypeRow,
-                              .keys = keys,
                               .helpTopic = kFloorHelpTopic};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    floorType = key ? std::string(1, *key) : remembered;
+    // Enter and Esc keep the type the screen opened on.
+    const auto choice = console::chooseByLetter(screen, kFloorTypeTable);
+    if (choice.row) floorType = std::string(1, choice.row->key);
+    return choice.flow;
 }
 
-void floorConstructionScreen(const std::string& floorType, float& floorHeatFactor,
-                             float& floorCoolFactor, bool& goBack) {
+Flow floorConstructionScreen(const std::string& floorType, float& floorHeatFactor,
+                             float& floorCoolFactor) {
     if (floorHeatFactor == 0) {
         floorHeatFactor = kDefaultFloorConstruction.heatFactor;
         floorCoolFactor = kDefaultFloorConstruction.coolFactor;
     }
-    const float rememberedHeat = floorHeatFactor;
-    const float rememberedCool = floorCoolFactor;
 
     const FloorTypeRow* type = findFloorType(floorType);
     if (type == nullptr || type->constructions.empty()) {
         floorHeatFactor = type != nullptr ? type->fixedHeatFactor : 0;
         floorCoolFactor = type != nullptr ? type->fixedCoolFactor : 0;
-        return;
+        return Flow::kNothingAsked;
     }
 
     const std::string line =
         std::string(kFloorTypeLead) + std::string(type->constructionScreenText);
-    const std::string keys = keysOf(type->constructions);
     const bool onHardwoodScreen = type->constructionScreen == "hardwood";
     const ChoiceScreen screen{.screenName = type->constructionScreen,
                               .currentLine = line,
                               .currentRow = onHardwoodScreen ? kHardwoodRow : kConcreteRow,
                               .legend = showHelpLegend,
-                              .keys = keys,
                               .helpTopic = kFloorHelpTopic};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    if (key) {
-        const FactorRow& chosen = rowForKey(type->constructions, *key);
-        floorHeatFactor = chosen.heatFactor;
-        floorCoolFactor = chosen.coolFactor;
-    } else {
-        floorHeatFactor = rememberedHeat;
-        floorCoolFactor = rememberedCool;
+    // Enter and Esc keep the factors the screen opened on.
+    const auto choice = console::chooseByLetter(screen, type->constructions);
+    if (const FactorRow* chosen = choice.row) {
+        floorHeatFactor = chosen->heatFactor;
+        floorCoolFactor = chosen->coolFactor;
     }
+    return choice.flow;
 }
 
 // --- ceilings ------------------------------------------------------------------------------
 
-void ceilingTypeScreen(std::string& ceilingType, bool& goBack) {
+Flow ceilingTypeScreen(std::string& ceilingType) {
     if (ceilingType.empty()) ceilingType = kDefaultCeilingType;
-    const std::string remembered = ceilingType;
 
     const CeilingTypeRow* current = findCeilingType(ceilingType);
     const std::string line =
         std::string(kCeilingTypeLead) +
         std::string(current != nullptr ? current->typeScreenText : std::string_view());
-    const std::string keys = keysOf(kCeilingTypeTable);
     const ChoiceScreen screen{.screenName = "ceiltype",
                               .currentLine = line,
                               .currentRow = kCeilingTypeRow,
                               .legend = showHelpLegend,
-                              .keys = keys,
                               .helpTopic = kCeilingHelpTopic,
                               .capsLockOffAfterChoice = false};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    ceilingType = key ? std::string(1, *key) : remembered;
+    // Enter and Esc keep the type the screen opened on.
+    const auto choice = console::chooseByLetter(screen, kCeilingTypeTable);
+    if (choice.row) ceilingType = std::string(1, choice.row->key);
+    return choice.flow;
 }
 
-void ceilingInsulationScreen(const std::string& ceilingType, float& ceilingHeatFactor,
-                             float& ceilingCoolFactor, std::string& ceilingInsulationText,
-                             bool& goBack) {
+Flow ceilingInsulationScreen(const std::string& ceilingType, float& ceilingHeatFactor,
+                             float& ceilingCoolFactor, std::string& ceilingInsulationText) {
     if (ceilingHeatFactor == 0) {
         ceilingHeatFactor = kDefaultCeilingInsulation.heatFactor;
         ceilingCoolFactor = kDefaultCeilingInsulation.coolFactor;
         ceilingInsulationText = kDefaultCeilingInsulation.text;
     }
     // Without a ceiling type there is nothing to insulate: back to the type.
-    if (ceilingType.empty()) {
-        goBack = true;
-        return;
-    }
-    goBack = false;
-    const float rememberedHeat = ceilingHeatFactor;
-    const float rememberedCool = ceilingCoolFactor;
-    const std::string rememberedText = ceilingInsulationText;
+    if (ceilingType.empty()) return Flow::kBack;
 
-    // A ceiling under a conditioned space has no insulation list.
+    // A ceiling under a conditioned space has no insulation list; the flow goes on past it, so
+    // that Esc in the View/Edit menu leads through this step straight back to the menu.
     if (const CeilingTypeRow* type = findCeilingType(ceilingType);
         type != nullptr && type->insulations.empty()) {
         ceilingHeatFactor = kConditionedSpaceCeiling.heatFactor;
         ceilingCoolFactor = kConditionedSpaceCeiling.coolFactor;
         ceilingInsulationText = kConditionedSpaceCeiling.text;
-        return;
+        return Flow::kForward;
     }
 
     const CeilingTypeRow& choices = insulationChoicesFor(ceilingType);
-    const std::string keys = keysOf(choices.insulations);
     const ChoiceScreen screen{.screenName = choices.insulationScreen,
                               .currentLine = choices.insulationScreenText,
                               .currentRow = kCeilingInsulationRow,
                               .legend = showHelpLegend,
-                              .keys = keys,
                               .helpTopic = kCeilingHelpTopic,
                               .capsLockOffAfterEsc = false};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    if (key) {
-        const InsulationRow& chosen = rowForKey(choices.insulations, *key);
-        ceilingHeatFactor = chosen.heatFactor;
-        ceilingCoolFactor = chosen.coolFactor;
-        ceilingInsulationText = chosen.text;
-    } else {
-        ceilingHeatFactor = rememberedHeat;
-        ceilingCoolFactor = rememberedCool;
-        ceilingInsulationText = rememberedText;
+    // Enter and Esc keep the insulation the screen opened on.
+    const auto choice = console::chooseByLetter(screen, choices.insulations);
+    if (const InsulationRow* chosen = choice.row) {
+        ceilingHeatFactor = chosen->heatFactor;
+        ceilingCoolFactor = chosen->coolFactor;
+        ceilingInsulationText = chosen->text;
     }
+    return choice.flow;
 }
 
 }  // namespace zem::calc

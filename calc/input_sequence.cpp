@@ -17,12 +17,16 @@ int previousStep(int step) {
     return step - 1;
 }
 
-SequenceEnd runInputSequence(AnalysisRecord& record, bool& goBack, int firstStep,
-                             const SequenceSteps& steps) {
+SequenceEnd runInputSequence(AnalysisRecord& record, int firstStep, const SequenceSteps& steps) {
+    using console::Flow;
     int step = firstStep;
+    // The way the sequence is going; a step with nothing to ask is passed over that way.
+    Flow direction = Flow::kForward;
     for (;;) {
-        runStep([&] { steps.at(step)(record, goBack); });
-        step = goBack ? previousStep(step) : nextStep(step, record);
+        Flow flow = Flow::kNothingAsked;
+        runStep([&] { flow = steps.at(step)(record); });
+        if (flow != Flow::kNothingAsked) direction = flow;
+        step = direction == Flow::kBack ? previousStep(step) : nextStep(step, record);
         if (step == 0) return SequenceEnd::kOpeningPrompt;
         if (step > kStepCount) return SequenceEnd::kResults;
     }

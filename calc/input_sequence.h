@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "calc/analysis_record.h"
+#include "console/screen_flow.h"
 
 namespace zem::calc {
 
@@ -18,9 +19,9 @@ inline constexpr int kCeilingInsulationStep = 22;
 inline constexpr int kReviewStep = 23;  // calculate, then the View/Edit menu
 inline constexpr int kStepCount = 23;
 
-// One step: edits the record and sets goBack when the user left with Esc. A step may leave
-// goBack as it found it (a screen with nothing to ask).
-using SequenceStep = std::function<void(AnalysisRecord& record, bool& goBack)>;
+// One step: edits the record and says where the flow goes. A step with nothing to ask is passed
+// over in the direction the sequence was going.
+using SequenceStep = std::function<console::Flow(AnalysisRecord& record)>;
 // Indexed by step number; element 0 is unused.
 using SequenceSteps = std::array<SequenceStep, kStepCount + 1>;
 
@@ -35,9 +36,8 @@ enum class SequenceEnd {
 // The step Esc on `step` leads to; 0 stands for the opening prompt.
 [[nodiscard]] int previousStep(int step);
 
-// Runs the sequence from firstStep, each step through the error handler's wrapper, until Esc
-// leads back to the opening prompt or step 23 is left forward.
-SequenceEnd runInputSequence(AnalysisRecord& record, bool& goBack, int firstStep,
-                             const SequenceSteps& steps);
+// Runs the sequence forward from firstStep, each step through the error handler's wrapper, until
+// Esc leads back to the opening prompt or step 23 is left forward.
+SequenceEnd runInputSequence(AnalysisRecord& record, int firstStep, const SequenceSteps& steps);
 
 }  // namespace zem::calc

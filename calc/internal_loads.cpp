@@ -11,8 +11,8 @@ constexpr int kEchoColumn = 38;
 constexpr std::string_view kCountLead = " There are currently [";
 constexpr std::string_view kUnitsTail = "] units entered at this time. ";
 
-void enterCount(std::string_view screenName, int column, std::string_view textAfter,
-                std::string_view helpTopic, float& count, bool& goBack) {
+console::Flow enterCount(std::string_view screenName, int column, std::string_view textAfter,
+                         std::string_view helpTopic, float& count) {
     const console::NumberScreen screen{.screenName = screenName,
                                        .valueRow = kCountRow,
                                        .valueColumn = column,
@@ -21,22 +21,22 @@ void enterCount(std::string_view screenName, int column, std::string_view textAf
                                        .echoColumn = kEchoColumn,
                                        .helpTopic = helpTopic,
                                        .rule = console::NumberRule::kGreaterThanZero};
-    console::enterNumber(screen, count, goBack);
+    return console::enterNumber(screen, count);
 }
 
 }  // namespace
 
-void enterPersonCount(float& personCount, bool& goBack) {
-    enterCount("personsinput", 11, "] PERSONS entered at this time. ", kPersonHelpTopic,
-               personCount, goBack);
+console::Flow enterPersonCount(float& personCount) {
+    return enterCount("personsinput", 11, "] PERSONS entered at this time. ", kPersonHelpTopic,
+                      personCount);
 }
 
-void enterEquipmentCount(float& equipmentCount, bool& goBack) {
-    enterCount("equipmntinput", 12, kUnitsTail, kEquipmentHelpTopic, equipmentCount, goBack);
+console::Flow enterEquipmentCount(float& equipmentCount) {
+    return enterCount("equipmntinput", 12, kUnitsTail, kEquipmentHelpTopic, equipmentCount);
 }
 
-void enterLightCount(float& lightCount, bool& goBack) {
-    enterCount("lightsinput", 12, kUnitsTail, kLightHelpTopic, lightCount, goBack);
+console::Flow enterLightCount(float& lightCount) {
+    return enterCount("lightsinput", 12, kUnitsTail, kLightHelpTopic, lightCount);
 }
 
 }  // namespace zem::calc

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "console/screen_flow.h"
+
 namespace zem::calc {
 
 // Help topics of the internal load screens.
@@ -13,9 +15,9 @@ inline constexpr std::string_view kLightHelpTopic = "liteshlp";
 
 // Number screens: Enter keeps the count shown; a typed count replaces it. A count of 0 or less
 // (text that does not start with a number reads as 0) is refused with a warning and the count
-// the screen opened with comes back. Esc sets goBack and keeps the count.
-void enterPersonCount(float& personCount, bool& goBack);
-void enterEquipmentCount(float& equipmentCount, bool& goBack);
-void enterLightCount(float& lightCount, bool& goBack);
+// the screen opened with comes back. Esc goes back and keeps the count.
+console::Flow enterPersonCount(float& personCount);
+console::Flow enterEquipmentCount(float& equipmentCount);
+console::Flow enterLightCount(float& lightCount);
 
 }  // namespace zem::calc

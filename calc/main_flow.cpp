@@ -22,44 +22,45 @@ namespace zem::calc {
 SequenceSteps analysisSteps() {
     using R = AnalysisRecord;
     SequenceSteps steps;
-    steps[1] = [](R& r, bool& g) {
-        askBusinessRun(r.companyName, r.companyStreet, r.companyCity, r.companyStateZip,
-                       r.clientName, r.clientStreet, r.clientCity, r.clientStateZip, g);
+    steps[1] = [](R& r) {
+        return askBusinessRun(r.companyName, r.companyStreet, r.companyCity, r.companyStateZip,
+                              r.clientName, r.clientStreet, r.clientCity, r.clientStateZip);
     };
-    steps[2] = [](R& r, bool& g) { enterAnalysisDate(r.analysisDate, g); };
-    steps[3] = [](R& r, bool& g) {
-        chooseAnalysisType(r.analysisType, g);
+    steps[2] = [](R& r) { return enterAnalysisDate(r.analysisDate); };
+    steps[3] = [](R& r) {
+        const console::Flow flow = chooseAnalysisType(r.analysisType);
         console::showKeyLegend();
+        return flow;
     };
-    steps[4] = [](R& r, bool& g) { enterPersonCount(r.personCount, g); };
-    steps[5] = [](R& r, bool& g) { enterEquipmentCount(r.equipmentCount, g); };
-    steps[6] = [](R& r, bool& g) { enterLightCount(r.lightCount, g); };
-    steps[7] = [](R& r, bool& g) { winterOutsideScreen(r.winterOutsideTemp, g); };
-    steps[8] = [](R& r, bool& g) { winterInsideScreen(r.winterInsideTemp, g); };
-    steps[9] = [](R& r, bool& g) { summerOutsideScreen(r.summerOutsideTemp, g); };
-    steps[10] = [](R& r, bool& g) { summerInsideScreen(r.summerInsideTemp, g); };
-    steps[11] = [](R& r, bool& g) { perimeterScreen(r.perimeter, g); };
-    steps[12] = [](R& r, bool& g) { wallHeightScreen(r.wallHeight, g); };
-    steps[13] = [](R& r, bool& g) { wallConstructionScreen(r.wallFactor, r.wallText, g); };
-    steps[14] = [](R& r, bool& g) { enterDoorCount(r.doorCount, g); };
-    steps[15] = [](R& r, bool& g) {
-        chooseDoorType(r.doorType, r.doorText, r.doorHeatFactor, r.doorCoolFactor, g);
+    steps[4] = [](R& r) { return enterPersonCount(r.personCount); };
+    steps[5] = [](R& r) { return enterEquipmentCount(r.equipmentCount); };
+    steps[6] = [](R& r) { return enterLightCount(r.lightCount); };
+    steps[7] = [](R& r) { return winterOutsideScreen(r.winterOutsideTemp); };
+    steps[8] = [](R& r) { return winterInsideScreen(r.winterInsideTemp); };
+    steps[9] = [](R& r) { return summerOutsideScreen(r.summerOutsideTemp); };
+    steps[10] = [](R& r) { return summerInsideScreen(r.summerInsideTemp); };
+    steps[11] = [](R& r) { return perimeterScreen(r.perimeter); };
+    steps[12] = [](R& r) { return wallHeightScreen(r.wallHeight); };
+    steps[13] = [](R& r) { return wallConstructionScreen(r.wallFactor, r.wallText); };
+    steps[14] = [](R& r) { return enterDoorCount(r.doorCount); };
+    steps[15] = [](R& r) {
+        return chooseDoorType(r.doorType, r.doorText, r.doorHeatFactor, r.doorCoolFactor);
     };
-    steps[16] = [](R& r, bool& g) { enterWindowCounts(r, g); };
-    steps[17] = [](R& r, bool& g) { chooseWindowType(r, g); };
-    steps[18] = [](R& r, bool& g) { floorSpaceScreen(r.floorSpace, g); };
-    steps[19] = [](R& r, bool& g) { floorTypeScreen(r.floorType, g); };
-    steps[20] = [](R& r, bool& g) {
-        floorConstructionScreen(r.floorType, r.floorHeatFactor, r.floorCoolFactor, g);
+    steps[16] = [](R& r) { return enterWindowCounts(r); };
+    steps[17] = [](R& r) { return chooseWindowType(r); };
+    steps[18] = [](R& r) { return floorSpaceScreen(r.floorSpace); };
+    steps[19] = [](R& r) { return floorTypeScreen(r.floorType); };
+    steps[20] = [](R& r) {
+        return floorConstructionScreen(r.floorType, r.floorHeatFactor, r.floorCoolFactor);
     };
-    steps[21] = [](R& r, bool& g) { ceilingTypeScreen(r.ceilingType, g); };
-    steps[22] = [](R& r, bool& g) {
-        ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
-                                r.ceilingInsulationText, g);
+    steps[21] = [](R& r) { return ceilingTypeScreen(r.ceilingType); };
+    steps[22] = [](R& r) {
+        return ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
+                                       r.ceilingInsulationText);
     };
-    steps[kReviewStep] = [](R& r, bool& g) {
+    steps[kReviewStep] = [](R& r) {
         calculateLoads(r);
-        viewEditMenu(r, g);
+        return viewEditMenu(r);
     };
     return steps;
 }
@@ -69,13 +70,11 @@ namespace {
 // An analysis from the given step on; true when it ended with a fresh start ("Same client?"
 // N), false when Esc led back to the opening prompt with the values kept.
 bool runAnalysis(AnalysisRecord& record, const SequenceSteps& steps, int firstStep) {
-    bool goBack = false;
     for (;;) {
-        if (runInputSequence(record, goBack, firstStep, steps) == SequenceEnd::kOpeningPrompt) {
+        if (runInputSequence(record, firstStep, steps) == SequenceEnd::kOpeningPrompt) {
             return false;
         }
         if (runResultsStage(record) == ResultsOutcome::kNewAnalysis) return true;
-        goBack = false;
         firstStep = kReviewStep;
     }
 }
@@ -88,8 +87,7 @@ bool loadAnalysis(AnalysisRecord& record, const SequenceSteps& steps) {
     std::string dataFileName;
     runStep([&] { dataFileDialogue('l', dataFileName, record); });
     if (dataFileName.empty()) return true;
-    bool goBack = false;
-    runStep([&] { enterAnalysisDate(record.analysisDate, goBack); });
+    runStep([&] { (void)enterAnalysisDate(record.analysisDate); });
     return runAnalysis(record, steps, kReviewStep);
 }
 

@@ -69,8 +69,8 @@ OpeningChoice runOpeningPrompt(AnalysisRecord& record) {
             showTitleBar();
             drawOpeningPrompt();
         } else if (key == host::charKey('I')) {
-            bool goBack = false;
-            runStep([&] { showHelpContents(goBack); });
+            // R and Esc alike lead back to a freshly reset prompt.
+            runStep([] { (void)showHelpContents(); });
             openingReset(record);
             drawOpeningPrompt();
         } else if (key == keys::kCtrlP) {

@@ -153,13 +153,12 @@ private:
                                   record_.companyStateZip);
             correctClientDetails(record_.clientName, record_.clientStreet, record_.clientCity,
                                  record_.clientStateZip);
-            bool goBack = false;
-            chooseAnalysisType(record_.analysisType, goBack);
+            const console::Flow flow = chooseAnalysisType(record_.analysisType);
             // A new type changes the loads: the results drawn from here on, and what S saves,
             // are those of the record as it now stands.
             calculateLoads(record_);
             redrawNeeded_ = true;
-            if (!goBack) toSameClient();
+            if (flow != console::Flow::kBack) toSameClient();
         } else {
             toSameClient();
         }

@@ -1,8 +1,6 @@
 // Looking up glazing types by their letter.
 #include "calc/window_tables.h"
 
-#include <string>
-
 namespace zem::calc {
 
 const WindowTypeRow* findWindowType(std::string_view key) {
@@ -11,15 +9,6 @@ const WindowTypeRow* findWindowType(std::string_view key) {
         if (row.key == key.front()) return &row;
     }
     return nullptr;
-}
-
-std::string_view windowTypeKeys() {
-    static const std::string keys = [] {
-        std::string letters;
-        for (const WindowTypeRow& row : kWindowTypeTable) letters += row.key;
-        return letters;
-    }();
-    return keys;
 }
 
 }  // namespace zem::calc

@@ -52,7 +52,4 @@ inline constexpr const WindowTypeRow& kDefaultWindowType = kWindowTypeTable[0];
 // The row of a one-letter key; nothing for any other text.
 [[nodiscard]] const WindowTypeRow* findWindowType(std::string_view key);
 
-// The letters of the table in order, for the glazing menu.
-[[nodiscard]] std::string_view windowTypeKeys();
-
 }  // namespace zem::calc

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 #include "calc/window_tables.h"
 #include "console/entry_patterns.h"
@@ -64,7 +63,7 @@ void drawWindowTypeLines(std::string_view currentLine) {
 
 }  // namespace
 
-void enterWindowCounts(AnalysisRecord& record, bool& goBack) {
+console::Flow enterWindowCounts(AnalysisRecord& record) {
     std::array<float, kCountScreens.size()> saved{};
     for (std::size_t i = 0; i < kCountScreens.size(); ++i) {
         saved[i] = record.*kCountScreens[i].count;
@@ -80,37 +79,38 @@ void enterWindowCounts(AnalysisRecord& record, bool& goBack) {
                                            .echoColumn = kCountEchoColumn,
                                            .helpTopic = kWindowCountHelpTopic,
                                            .rule = console::NumberRule::kNotNegative};
-        console::enterNumber(screen, record.*kCountScreens[current].count, saved[current], goBack);
-        if (!goBack) {
+        const console::Flow flow =
+            console::enterNumber(screen, record.*kCountScreens[current].count, saved[current]);
+        if (flow != console::Flow::kBack) {
             ++current;
         } else if (current == 0) {
             // Leaving the sequence: the counts go back with the total, which still matches them.
             for (std::size_t i = 0; i < kCountScreens.size(); ++i) {
                 record.*kCountScreens[i].count = saved[i];
             }
-            return;
+            return console::Flow::kBack;
         } else {
-            goBack = false;
             --current;
         }
     }
     record.windowCountTotal = record.windowCountNorth + record.windowCountNorthEW +
                               record.windowCountEW + record.windowCountSouthEW +
                               record.windowCountSouth;
+    return console::Flow::kForward;
 }
 
-void chooseWindowType(AnalysisRecord& record, bool& goBack) {
+console::Flow chooseWindowType(AnalysisRecord& record) {
     setWindowType(record, kDefaultWindowType);
     const std::string currentLine = std::string(kWindowTypeLead) + record.windowText;
     const console::ChoiceScreen screen{
         .screenName = "windowtype3",
         .currentLine = {},
         .legend = [&currentLine] { drawWindowTypeLines(currentLine); },
-        .keys = windowTypeKeys(),
         .helpTopic = kWindowTypeHelpTopic,
         .blankHelpLegendOnF1 = true};
-    const std::optional<char> key = console::chooseByLetter(screen, goBack);
-    if (key) setWindowType(record, *findWindowType(std::string_view(&*key, 1)));
+    const auto choice = console::chooseByLetter(screen, kWindowTypeTable);
+    if (choice.row) setWindowType(record, *choice.row);
+    return choice.flow;
 }
 
 void describeWindowType(std::string_view windowType, std::string& text) {

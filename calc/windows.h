@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/analysis_record.h"
+#include "console/screen_flow.h"
 
 namespace zem::calc {
 
@@ -15,15 +16,15 @@ inline constexpr std::string_view kWindowTypeHelpTopic = "windows1b";
 
 // Five count screens in a row: north, north-east/west, east/west, south-east/west, south. The
 // counts the sequence started with are what Enter and a refused negative count go back to. Esc
-// steps back to the previous count screen; Esc on the first ends the sequence with goBack set
-// and all five counts as they were when it started. After the fifth, windowCountTotal becomes
-// the sum of the five.
-void enterWindowCounts(AnalysisRecord& record, bool& goBack);
+// steps back to the previous count screen; Esc on the first goes back out of the sequence with
+// all five counts as they were when it started. After the fifth, windowCountTotal becomes the
+// sum of the five.
+console::Flow enterWindowCounts(AnalysisRecord& record);
 
 // The glazing menu. Every visit starts from single glazed, plain, no storm (type A): that is
 // what Enter and Esc leave. A letter A-O sets windowType, windowText and the six factors of its
 // row; other keys, lower-case letters included, are ignored.
-void chooseWindowType(AnalysisRecord& record, bool& goBack);
+console::Flow chooseWindowType(AnalysisRecord& record);
 
 // The description of a glazing letter for the review pages; text is left as it is for anything
 // that is not a letter of the table.

@@ -61,8 +61,7 @@ console::ProgramOutcome runZemcalc() {
 
 console::ProgramOutcome runZemcalc(AnalysisRecord& record) {
     disarmErrorHandler();
-    console::setEntryHooks({.showHelpTopic = [](std::string_view topic,
-                                                bool& goBack) { showHelpTopic(topic, goBack); },
+    console::setEntryHooks({.showHelpTopic = [](std::string_view topic) { showHelpTopic(topic); },
                             .exitProgram = exitProgram});
     try {
         startUp(record);

@@ -60,10 +60,10 @@ void drawTopicPage(std::string_view topic) {
 }
 
 // Walks a letter's topics: C goes on, Esc goes back one (leaving from the first), R ends.
-void walkTopics(std::span<const std::string_view> topics, bool& goBack) {
+void walkTopics(std::span<const std::string_view> topics) {
     std::size_t index = 0;
     for (;;) {
-        const HelpKey key = showHelpTopic(topics[index], goBack);
+        const HelpKey key = showHelpTopic(topics[index]);
         if (key == 'R') return;
         if (key == 'C') {
             if (++index == topics.size()) return;
@@ -74,8 +74,7 @@ void walkTopics(std::span<const std::string_view> topics, bool& goBack) {
     }
 }
 
-void drawContents(bool& goBack) {
-    goBack = false;
+void drawContents() {
     console::setColours(console::kWhite, console::kLightGreen);
     console::clearTextArea();
     playHelpTones();
@@ -101,8 +100,7 @@ void playHelpTones() {
     console::playTones({{kHelpToneHighHz}, {kHelpToneLowHz}, {kHelpToneHighHz}});
 }
 
-HelpKey showHelpTopic(std::string_view topic, bool& goBack) {
-    goBack = false;
+HelpKey showHelpTopic(std::string_view topic) {
     drawTopicPage(topic);
     for (;;) {
         const Key key = console::waitKey();
@@ -111,7 +109,6 @@ HelpKey showHelpTopic(std::string_view topic, bool& goBack) {
             return static_cast<char>(key.code);
         }
         if (key == keys::kEscape) {
-            goBack = true;
             console::capsLockOff();
             return std::nullopt;
         }
@@ -123,36 +120,35 @@ HelpKey showHelpTopic(std::string_view topic, bool& goBack) {
     }
 }
 
-HelpKey showNeededTopic(bool& goBack) {
-    const HelpKey first = showHelpTopic(kNeededFirstPage, goBack);
+HelpKey showNeededTopic() {
+    const HelpKey first = showHelpTopic(kNeededFirstPage);
     if (first != 'C') return first;
-    return showHelpTopic(kNeededSecondPage, goBack);
+    return showHelpTopic(kNeededSecondPage);
 }
 
-void showHelpContents(bool& goBack) {
-    drawContents(goBack);
+console::Flow showHelpContents() {
+    drawContents();
     for (;;) {
         const Key key = console::waitKey();
-        if (key == charKey('R')) return;
+        if (key == charKey('R')) return console::Flow::kForward;
         if (key == keys::kEscape) {
-            goBack = true;
             console::capsLockOff();
-            return;
+            return console::Flow::kBack;
         }
         if (key == keys::kF10) {
             exitProgram();
             console::setNormalColours();
-            drawContents(goBack);
+            drawContents();
             continue;
         }
         for (const ContentsEntry& entry : kContents) {
             if (key != charKey(entry.letter)) continue;
             if (entry.topics.empty()) {
-                showNeededTopic(goBack);
+                showNeededTopic();
             } else {
-                walkTopics(entry.topics, goBack);
+                walkTopics(entry.topics);
             }
-            drawContents(goBack);
+            drawContents();
         }
     }
 }

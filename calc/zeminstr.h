@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "console/screen_flow.h"
+
 namespace zem::calc {
 
 inline constexpr std::string_view kHelpLibrary = "zemhlp.slb";
@@ -20,14 +22,14 @@ void showHelpScreen(std::string_view page);
 void showHelpLegend();
 void playHelpTones();
 
-// How a topic page was left: 'C' or 'R', or nothing for Esc (goBack is then set).
+// How a topic page was left: 'C' or 'R', or nothing for Esc.
 using HelpKey = std::optional<char>;
 
 // Shows one topic page and waits for C, R or Esc; F10 offers to leave and shows the page again.
-HelpKey showHelpTopic(std::string_view topic, bool& goBack);
+HelpKey showHelpTopic(std::string_view topic);
 // The two-page topic: C on the first page shows the second.
-HelpKey showNeededTopic(bool& goBack);
-// The contents menu: letters A to I walk their topics; R or Esc return.
-void showHelpContents(bool& goBack);
+HelpKey showNeededTopic();
+// The contents menu: letters A to I walk their topics; R returns forward, Esc back.
+console::Flow showHelpContents();
 
 }  // namespace zem::calc

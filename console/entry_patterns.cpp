@@ -27,8 +27,8 @@ constexpr int kHelpLegendColumn = 32;
 constexpr std::size_t kHelpLegendWidth = 15;
 constexpr std::uint8_t kFirstPrintable = 32;
 
-void runHelpHook(std::string_view topic, bool& goBack) {
-    if (installedHooks.showHelpTopic) installedHooks.showHelpTopic(topic, goBack);
+void runHelpHook(std::string_view topic) {
+    if (installedHooks.showHelpTopic) installedHooks.showHelpTopic(topic);
 }
 
 void runExitHook() {
@@ -39,9 +39,8 @@ void blankHelpLegend() {
     printAt(kHelpLegendRow, kHelpLegendColumn, std::string(kHelpLegendWidth, ' '));
 }
 
-void drawNumberScreen(const NumberScreen& screen, float value, bool& goBack) {
+void drawNumberScreen(const NumberScreen& screen, float value) {
     setNormalColours();
-    goBack = false;
     openScreen();
     showScreen(screen.screenName);
     setColours(kYellow, kBlue);
@@ -83,9 +82,8 @@ bool isPrintable(host::Key key) {
     return !key.isExtended() && key.code >= kFirstPrintable;
 }
 
-void drawChoiceScreen(const ChoiceScreen& screen, bool& goBack) {
+void drawChoiceScreen(const ChoiceScreen& screen) {
     setNormalColours();
-    goBack = false;
     openScreen();
     showScreen(screen.screenName);
     if (!screen.currentLine.empty()) {
@@ -115,13 +113,13 @@ int centredColumn(std::string_view line) {
     return std::max(1, (host::kScreenCols - std::min(length, host::kScreenCols)) / 2);
 }
 
-void enterNumber(const NumberScreen& screen, float& value, bool& goBack) {
-    enterNumber(screen, value, value, goBack);
+Flow enterNumber(const NumberScreen& screen, float& value) {
+    return enterNumber(screen, value, value);
 }
 
-void enterNumber(const NumberScreen& screen, float& value, float savedValue, bool& goBack) {
+Flow enterNumber(const NumberScreen& screen, float& value, float savedValue) {
     for (;;) {
-        drawNumberScreen(screen, value, goBack);
+        drawNumberScreen(screen, value);
         host::Key key;
         do {
             key = waitKey();
@@ -129,50 +127,56 @@ void enterNumber(const NumberScreen& screen, float& value, float savedValue, boo
                  key != host::keys::kEnter && !isPrintable(key));
 
         if (key == host::keys::kF1) {
-            runHelpHook(screen.helpTopic, goBack);
+            runHelpHook(screen.helpTopic);
             continue;
         }
         if (key == host::keys::kF10) {
             runExitHook();
             continue;
         }
-        if (key == host::keys::kEscape) {
-            goBack = true;
-            return;
-        }
+        if (key == host::keys::kEscape) return Flow::kBack;
         value = key == host::keys::kEnter ? savedValue
                                           : readTypedNumber(screen, static_cast<char>(key.code));
-        if (passesRule(screen.rule, value)) return;
+        if (passesRule(screen.rule, value)) return Flow::kForward;
         value = savedValue;
     }
 }
 
-std::optional<char> chooseByLetter(const ChoiceScreen& screen, bool& goBack) {
+KeyChoice chooseByLetter(const ChoiceScreen& screen, std::string_view keys) {
+    const detail::ChoicePosition chosen = detail::chooseKeyAt(screen, keys);
+    if (!chosen.position) return {chosen.flow, std::nullopt};
+    return {chosen.flow, keys[*chosen.position]};
+}
+
+namespace detail {
+
+ChoicePosition chooseKeyAt(const ChoiceScreen& screen, std::string_view keys) {
     for (;;) {
-        drawChoiceScreen(screen, goBack);
+        drawChoiceScreen(screen);
         for (bool redraw = false; !redraw;) {
             const host::Key key = waitKey();
             if (key == host::keys::kF1) {
                 if (screen.blankHelpLegendOnF1) blankHelpLegend();
-                runHelpHook(screen.helpTopic, goBack);
+                runHelpHook(screen.helpTopic);
                 redraw = true;
             } else if (key == host::keys::kF10) {
                 runExitHook();
                 redraw = true;
             } else if (key == host::keys::kEscape) {
-                goBack = true;
                 finishChoice(screen, screen.capsLockOffAfterEsc);
-                return std::nullopt;
+                return {Flow::kBack, std::nullopt};
             } else if (key == host::keys::kEnter && screen.enterKeeps) {
                 finishChoice(screen, screen.capsLockOffAfterChoice);
-                return std::nullopt;
-            } else if (isPrintable(key) &&
-                       screen.keys.find(static_cast<char>(key.code)) != std::string_view::npos) {
+                return {Flow::kForward, std::nullopt};
+            } else if (const std::size_t position = keys.find(static_cast<char>(key.code));
+                       isPrintable(key) && position != std::string_view::npos) {
                 finishChoice(screen, screen.capsLockOffAfterChoice);
-                return static_cast<char>(key.code);
+                return {Flow::kForward, position};
             }
         }
     }
 }
+
+}  // namespace detail
 
 }  // namespace zem::console

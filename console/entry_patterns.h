@@ -3,17 +3,23 @@
 // exit routine (F10) belong to the analysis program, which installs them as hooks.
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <ranges>
+#include <string>
 #include <string_view>
 
+#include "console/screen_flow.h"
 #include "console/shared_ops.h"
 
 namespace zem::console {
 
 struct EntryHooks {
-    // Shows a help topic (a screen name of the help library); may set goBack.
-    std::function<void(std::string_view topic, bool& goBack)> showHelpTopic;
+    // Shows a help topic (a screen name of the help library); the screen is drawn again after it
+    // however the help page was left.
+    std::function<void(std::string_view topic)> showHelpTopic;
     // Asks whether to leave the program; returns only when the user stays.
     std::function<void()> exitProgram;
 };
@@ -39,15 +45,16 @@ struct NumberScreen {
     bool absoluteValue = false;  // a typed value loses its sign
 };
 
-// The number screen. Each drawing clears goBack and shows the value in the current-value line.
-// Enter puts back the value the screen opened with, any printable key starts a typed number
-// (other keys are ignored); either way the rule is then applied: a value that breaks it shows
-// the rule's warning, brings the opening value back and draws the screen again. Esc sets goBack
-// and leaves the value alone; F1 and F10 run their hooks and draw the screen again.
-void enterNumber(const NumberScreen& screen, float& value, bool& goBack);
+// The number screen. Each drawing shows the value in the current-value line. Enter puts back the
+// value the screen opened with, any printable key starts a typed number (other keys are
+// ignored); either way the rule is then applied: a value that breaks it shows the rule's
+// warning, brings the opening value back and draws the screen again; a value that passes returns
+// kForward. Esc returns kBack and leaves the value alone; F1 and F10 run their hooks and draw the
+// screen again.
+Flow enterNumber(const NumberScreen& screen, float& value);
 // The same with the value Enter and a broken rule return to given by the caller (a sequence of
 // screens that remembers its values once, at its start).
-void enterNumber(const NumberScreen& screen, float& value, float savedValue, bool& goBack);
+Flow enterNumber(const NumberScreen& screen, float& value, float savedValue);
 
 // The texts are views: what they show must outlive the call.
 struct ChoiceScreen {
@@ -59,7 +66,6 @@ struct ChoiceScreen {
     // Drawn after the current line: showChoiceLegend unless the screen has its own; nothing
     // when empty.
     std::function<void()> legend = showChoiceLegend;
-    std::string_view keys;  // the accepted keys, capital letters (or digits)
     std::string_view helpTopic;
     bool enterKeeps = true;              // false: Enter is ignored like any other key
     bool blankHelpLegendOnF1 = false;    // blanks (23, 32) before showing help
@@ -68,10 +74,52 @@ struct ChoiceScreen {
     bool capsLockOffAfterEsc = true;
 };
 
-// The letter screen. Returns the chosen key; nothing when the user kept the current choice
-// with Enter or left with Esc (goBack tells which). Other keys, lower-case letters included,
-// are ignored.
-[[nodiscard]] std::optional<char> chooseByLetter(const ChoiceScreen& screen, bool& goBack);
+// How a letter screen over a list of keys was left: kForward with the key pressed, or with none
+// when Enter kept the current choice; kBack after Esc.
+struct KeyChoice {
+    Flow flow = Flow::kForward;
+    std::optional<char> key;
+};
+
+// How a letter screen over a table was left: kForward with the row of the key pressed, or with
+// none when Enter kept the current choice; kBack after Esc.
+template <typename Row>
+struct RowChoice {
+    Flow flow = Flow::kForward;
+    const Row* row = nullptr;
+};
+
+namespace detail {
+struct ChoicePosition {
+    Flow flow = Flow::kForward;
+    std::optional<std::size_t> position;  // of the key pressed in the list of keys
+};
+[[nodiscard]] ChoicePosition chooseKeyAt(const ChoiceScreen& screen, std::string_view keys);
+}  // namespace detail
+
+// The letter screen. The accepted keys are capital letters (or digits); every other key,
+// lower-case letters included, is ignored.
+[[nodiscard]] KeyChoice chooseByLetter(const ChoiceScreen& screen, std::string_view keys);
+
+// A table of choices: rows that carry their letter as `key`.
+template <typename Table>
+concept KeyedTable = std::ranges::random_access_range<const Table> &&
+    requires(std::ranges::range_reference_t<const Table> row) {
+    { row.key } -> std::convertible_to<char>;
+};
+
+// The letter screen over a table: the keys are the rows' letters in table order, and the answer
+// is the row itself, which points into the table (a table that outlives the answer).
+template <KeyedTable Table>
+[[nodiscard]] RowChoice<std::ranges::range_value_t<Table>> chooseByLetter(
+    const ChoiceScreen& screen, const Table& table) {
+    std::string keys;
+    for (const auto& row : table) keys += row.key;
+    const detail::ChoicePosition chosen = detail::chooseKeyAt(screen, keys);
+    if (!chosen.position) return {chosen.flow, nullptr};
+    const auto offset = static_cast<std::ranges::range_difference_t<const Table>>(*chosen.position);
+    return {chosen.flow, &*(std::ranges::begin(table) + offset)};
+}
 
 // The centring column of a line: the integer part of (80 - length) / 2.
 [[nodiscard]] int centredColumn(std::string_view line);

@@ -40,13 +40,11 @@ protected:
     host::TestHost host;
     host::HostScope scope{host};
     test::MarkerDirectory directory;
-    bool goBack = false;
 };
 
 TEST_F(HelpTest, TopicPageWaitsForCapitalCOrRWithTitleLegendAndTones) {
     host.type("cr").press(keys::kF1).type("C");
-    EXPECT_EQ(showHelpTopic("outsidetemp1A", goBack), 'C');
-    EXPECT_FALSE(goBack);
+    EXPECT_EQ(showHelpTopic("outsidetemp1A"), 'C');
     ASSERT_EQ(host.keyWaits.size(), 4U);
     const auto& page = host.keyWaits[0];
     EXPECT_EQ(test::markerOf(page), "outsidetemp1A");
@@ -60,16 +58,15 @@ TEST_F(HelpTest, TopicPageWaitsForCapitalCOrRWithTitleLegendAndTones) {
     EXPECT_EQ(host.recordingSpeaker().tones, tones);
 }
 
-TEST_F(HelpTest, EscLeavesATopicWithGoBackSet) {
+TEST_F(HelpTest, EscLeavesATopicWithNoKey) {
     host.press(keys::kEscape);
-    EXPECT_EQ(showHelpTopic("doors1A", goBack), std::nullopt);
-    EXPECT_TRUE(goBack);
+    EXPECT_EQ(showHelpTopic("doors1A"), std::nullopt);
     EXPECT_FALSE(host.keyboard().capsLock());
 }
 
 TEST_F(HelpTest, F10DeclinedShowsTheSamePageAgain) {
     host.press(keys::kF10).type("N").type("R");
-    EXPECT_EQ(showHelpTopic("windows1b", goBack), 'R');
+    EXPECT_EQ(showHelpTopic("windows1b"), 'R');
     const std::vector<std::string> expected = {"windows1b", "exitzem", "windows1b"};
     EXPECT_EQ(pagesSeen(), expected);
 }
@@ -77,7 +74,7 @@ TEST_F(HelpTest, F10DeclinedShowsTheSamePageAgain) {
 TEST_F(HelpTest, MissingHelpLibraryStillShowsTitleAndLegend) {
     std::filesystem::remove("zemhlp.slb");
     host.type("R");
-    EXPECT_EQ(showHelpTopic("floorarea1A", goBack), 'R');
+    EXPECT_EQ(showHelpTopic("floorarea1A"), 'R');
     EXPECT_EQ(host.keyWaits[0].text(1, 23, 13), " ZEM ANALYSIS");
     EXPECT_EQ(host.keyWaits[0].text(24, 20, 41), " Press [C] to continue or [R] to return. ");
 }
@@ -94,9 +91,8 @@ TEST_P(HelpContents, LettersWalkTheirTopics) {
     for (const char* k = GetParam().keys; *k != '\0'; ++k) {
         host.press(*k == 'e' ? keys::kEscape : charKey(*k));
     }
-    showHelpContents(goBack);
+    EXPECT_EQ(showHelpContents(), console::Flow::kForward);
     EXPECT_EQ(pagesSeen(), GetParam().pages);
-    EXPECT_FALSE(goBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,10 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"helpcontents1", "helpcontents1", "helpcontents1", "helpcontents1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HelpTest, EscLeavesTheContentsWithGoBackSet) {
+TEST_F(HelpTest, EscLeavesTheContentsGoingBack) {
     host.press(keys::kEscape);
-    showHelpContents(goBack);
-    EXPECT_TRUE(goBack);
+    EXPECT_EQ(showHelpContents(), console::Flow::kBack);
     EXPECT_EQ(host.keyWaits[0].cell(10, 40).attribute,
               console::attributeFor(console::kWhite, console::kGreen));
 }

@@ -10,11 +10,10 @@ namespace zem::test {
 
 void EntryScreenTest::SetUp() {
     console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
-    console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
+    console::setEntryHooks({[this](std::string_view topic) {
                                 helpTopics.emplace_back(topic);
                                 legendWhenHelped.push_back(host.text(23, 32, 15));
                                 console::printAt(5, 1, "HELP PAGE");
-                                goBack = true;  // as when the help page is left with Esc
                             },
                             [this] {
                                 ++exits;

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "console/host/test_host.h"
+#include "console/screen_flow.h"
 
 namespace zem::test {
 
 class EntryScreenTest : public ::testing::Test {
 protected:
-    // Help records its topic and the help legend as it was, prints "HELP PAGE" on row 5 and is
-    // left with Esc; exit counts itself and prints "EXIT SCREEN" there.
+    // Where a screen sends the flow, as the tests expect it.
+    using Flow = console::Flow;
+    using enum console::Flow;
+
+    // Help records its topic and the help legend as it was and prints "HELP PAGE" on row 5; exit
+    // counts itself and prints "EXIT SCREEN" there.
     void SetUp() override;
     void TearDown() override;
 

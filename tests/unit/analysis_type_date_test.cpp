@@ -37,31 +37,29 @@ TEST_F(TypeAndDateScreensTest, AnalysisTypeKeys) {
         const char* start;
         std::vector<host::Key> keys;
         const char* stored;
-        bool goBack;
+        Flow flow;
     };
     const auto k = host::charKey;
     const Case cases[] = {
-        {"R", "C", {k('R')}, "R", false},
-        {"C", "", {k('C')}, "C", false},
+        {"R", "C", {k('R')}, "R", kForward},
+        {"C", "", {k('C')}, "C", kForward},
         {"Enter, lower case and other letters are ignored",
          "R",
          {keys::kEnter, k('c'), k('A'), k('C')},
          "C",
-         false},
-        {"Esc keeps", "C", {k('r'), keys::kEscape}, "C", true},
-        {"Esc on a first visit", "", {keys::kEscape}, "", true},
-        {"help, then a choice", "R", {keys::kF1, k('C')}, "C", false},
-        {"exit declined, then a choice", "C", {keys::kF10, k('R')}, "R", false},
+         kForward},
+        {"Esc keeps", "C", {k('r'), keys::kEscape}, "C", kBack},
+        {"Esc on a first visit", "", {keys::kEscape}, "", kBack},
+        {"help, then a choice", "R", {keys::kF1, k('C')}, "C", kForward},
+        {"exit declined, then a choice", "C", {keys::kF10, k('R')}, "R", kForward},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.keyWaits.clear();
         for (const host::Key key : c.keys) host.press(key);
         std::string type = c.start;
-        bool goBack = !c.goBack;
-        chooseAnalysisType(type, goBack);
+        EXPECT_EQ(chooseAnalysisType(type), c.flow);
         EXPECT_EQ(type, c.stored);
-        EXPECT_EQ(goBack, c.goBack);
         EXPECT_FALSE(host.keyboard().capsLock());
         for (const host::ScreenSnapshot& wait : host.keyWaits) EXPECT_TRUE(wait.capsLock);
         EXPECT_EQ(host.keyWaits.size(), c.keys.size());
@@ -89,30 +87,29 @@ TEST_F(TypeAndDateScreensTest, DateKeys) {
         const char* start;
         const char* keys;
         const char* stored;
-        bool goBack;
+        Flow flow;
         bool capsLockAfter;
     };
     const Case cases[] = {
-        {"first visit, Enter takes today", "", "\r", "12-25-1990", false, false},
-        {"first visit, Esc leaves today", "", "\x1b", "12-25-1990", true, true},
-        {"Enter keeps a loaded date", "01-02-1989", "\r", "01-02-1989", false, false},
-        {"U takes today", "01-02-1989", "U", "12-25-1990", false, false},
-        {"Esc keeps", "01-02-1989", "\x1b", "01-02-1989", true, true},
+        {"first visit, Enter takes today", "", "\r", "12-25-1990", kForward, false},
+        {"first visit, Esc leaves today", "", "\x1b", "12-25-1990", kBack, true},
+        {"Enter keeps a loaded date", "01-02-1989", "\r", "01-02-1989", kForward, false},
+        {"U takes today", "01-02-1989", "U", "12-25-1990", kForward, false},
+        {"Esc keeps", "01-02-1989", "\x1b", "01-02-1989", kBack, true},
         {"typed with commas, kept whole", "01-02-1989", "12/5/90, Tuesday\r", "12/5/90, Tuesday",
-         false, false},
-        {"lower-case u starts a typed date", "01-02-1989", "upcoming\r", "upcoming", false, false},
-        {"a blank starts one too", "x", " \r", " ", false, false},
-        {"Backspace while typing", "x", "5/1/9\b91\r", "5/1/91", false, false},
+         kForward, false},
+        {"lower-case u starts a typed date", "01-02-1989", "upcoming\r", "upcoming", kForward,
+         false},
+        {"a blank starts one too", "x", " \r", " ", kForward, false},
+        {"Backspace while typing", "x", "5/1/9\b91\r", "5/1/91", kForward, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.keyboard().setCapsLock(false);
         host.type(c.keys);
         std::string date = c.start;
-        bool goBack = !c.goBack;
-        enterAnalysisDate(date, goBack);
+        EXPECT_EQ(enterAnalysisDate(date), c.flow);
         EXPECT_EQ(date, c.stored);
-        EXPECT_EQ(goBack, c.goBack);
         EXPECT_EQ(host.keyboard().capsLock(), c.capsLockAfter);
     }
 }
@@ -120,8 +117,7 @@ TEST_F(TypeAndDateScreensTest, DateKeys) {
 TEST_F(TypeAndDateScreensTest, DateScreenShowsTodayAndTheDate) {
     host.type("\r");
     std::string date;
-    bool goBack = false;
-    enterAnalysisDate(date, goBack);
+    EXPECT_EQ(enterAnalysisDate(date), kForward);
     const host::ScreenSnapshot& shown = host.keyWaits.front();
     EXPECT_EQ(shown.text(11, 34, 12), " 12-25-1990 ");
     EXPECT_EQ(shown.cell(11, 34).attribute, kYellowOnBlue);
@@ -132,15 +128,14 @@ TEST_F(TypeAndDateScreensTest, DateScreenShowsTodayAndTheDate) {
     host.keyWaits.clear();
     host.type("\r");
     date = "Christmas, 1990";
-    enterAnalysisDate(date, goBack);
+    EXPECT_EQ(enterAnalysisDate(date), kForward);
     EXPECT_EQ(host.keyWaits.front().text(13, 24, 36), " Analysis date: [ Christmas, 1990 ] ");
 }
 
 TEST_F(TypeAndDateScreensTest, TypedDateEchoesOnRow21WithCapsLockOnUntilTheLineEnds) {
     host.type("12/5/90, Tuesday\r");
     std::string date = "01-02-1989";
-    bool goBack = false;
-    enterAnalysisDate(date, goBack);
+    EXPECT_EQ(enterAnalysisDate(date), kForward);
     EXPECT_EQ(date, "12/5/90, Tuesday");
     ASSERT_EQ(host.keyWaits.size(), 17U);  // the first key, then the rest of the line
     for (const host::ScreenSnapshot& wait : host.keyWaits) EXPECT_TRUE(wait.capsLock);
@@ -156,10 +151,8 @@ TEST_F(TypeAndDateScreensTest, TypedDateEchoesOnRow21WithCapsLockOnUntilTheLineE
 TEST_F(TypeAndDateScreensTest, DateHelpAndExitRedrawTheScreen) {
     host.press(keys::kF1).press(keys::kF10).type("U");
     std::string date = "01-02-1989";
-    bool goBack = true;
-    enterAnalysisDate(date, goBack);
+    EXPECT_EQ(enterAnalysisDate(date), kForward);
     EXPECT_EQ(date, "12-25-1990");
-    EXPECT_FALSE(goBack);
     EXPECT_EQ(helpTopics, Strings{"datehlp"});
     EXPECT_EQ(exits, 1);
     ASSERT_EQ(host.keyWaits.size(), 3U);

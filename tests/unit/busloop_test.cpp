@@ -17,6 +17,8 @@ namespace zem::calc {
 namespace {
 
 namespace keys = host::keys;
+using console::Flow;
+using enum console::Flow;
 
 constexpr std::uint8_t kGreyOnBlack = 0x07;
 constexpr std::uint8_t kWhiteOnBlack = 0x0F;
@@ -42,17 +44,14 @@ class BusloopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
-        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
-                                    helpTopics.emplace_back(topic);
-                                    goBack = true;  // as when the help page is left with Esc
-                                },
+        console::setEntryHooks({[this](std::string_view topic) { helpTopics.emplace_back(topic); },
                                 [this] { ++exits; }});
     }
     void TearDown() override { console::setEntryHooks({}); }
 
-    void askOn(AnalysisRecord& r) {
-        askBusinessRun(r.companyName, r.companyStreet, r.companyCity, r.companyStateZip,
-                       r.clientName, r.clientStreet, r.clientCity, r.clientStateZip, goBack);
+    Flow askOn(AnalysisRecord& r) {
+        return askBusinessRun(r.companyName, r.companyStreet, r.companyCity, r.companyStateZip,
+                              r.clientName, r.clientStreet, r.clientCity, r.clientStateZip);
     }
 
     // The text on the screen and whether all of it has the given attribute.
@@ -70,7 +69,6 @@ protected:
     host::HostScope scope{host};
     std::vector<std::string> helpTopics;
     int exits = 0;
-    bool goBack = false;
 };
 
 AnalysisRecord filledRecord(bool withNames) {
@@ -102,23 +100,23 @@ TEST_F(BusloopTest, BusinessRunQuestionKeys) {
     struct Case {
         const char* name;
         std::vector<host::Key> keys;
-        bool goBack;
+        Flow flow;
         bool capsLockAfter;
         int helps;
         int exits;
     };
     const Case cases[] = {
-        {"N", {host::charKey('N')}, false, false, 0, 0},
-        {"Esc leaves Caps Lock on", {keys::kEscape}, true, true, 0, 0},
+        {"N", {host::charKey('N')}, kForward, false, 0, 0},
+        {"Esc leaves Caps Lock on", {keys::kEscape}, kBack, true, 0, 0},
         {"ignored keys",
          {host::charKey('y'), host::charKey('n'), keys::kEnter, host::charKey('X'), keys::kF2,
           host::charKey('1'), host::charKey('N')},
-         false,
+         kForward,
          false,
          0,
          0},
-        {"help, then asked again", {keys::kF1, host::charKey('N')}, false, false, 1, 0},
-        {"exit declined, then asked again", {keys::kF10, keys::kEscape}, true, true, 0, 1},
+        {"help, then asked again", {keys::kF1, host::charKey('N')}, kForward, false, 1, 0},
+        {"exit declined, then asked again", {keys::kF10, keys::kEscape}, kBack, true, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,11 +124,9 @@ TEST_F(BusloopTest, BusinessRunQuestionKeys) {
         host::TestHost& caseHost = fresh.host;
         helpTopics.clear();
         exits = 0;
-        goBack = !c.goBack;
         for (const host::Key key : c.keys) caseHost.press(key);
         AnalysisRecord record = filledRecord(true);
-        askOn(record);
-        EXPECT_EQ(goBack, c.goBack);
+        EXPECT_EQ(askOn(record), c.flow);
         EXPECT_EQ(caseHost.keyboard().capsLock(), c.capsLockAfter);
         EXPECT_EQ(static_cast<int>(helpTopics.size()), c.helps);
         if (c.helps > 0) {
@@ -152,12 +148,11 @@ TEST_F(BusloopTest, YesEntersPartiesWithoutNamesAndCorrectsTheOthers) {
         SCOPED_TRACE("names empty: two entry screens, address lines offered as defaults");
         AnalysisRecord record = filledRecord(false);
         host.type("Y").type("Heat Pros\r\r\r\rY").type("Bob Day\r\r\r\rY");
-        askOn(record);
+        EXPECT_EQ(askOn(record), kForward);
         AnalysisRecord expected = filledRecord(false);
         expected.companyName = "Heat Pros";
         expected.clientName = "Bob Day";
         EXPECT_TRUE(sameDetails(record, expected));
-        EXPECT_FALSE(goBack);
         EXPECT_FALSE(host.keyboard().capsLock());
         EXPECT_TRUE(allKeysUsed(host));
     }
@@ -167,7 +162,7 @@ TEST_F(BusloopTest, YesEntersPartiesWithoutNamesAndCorrectsTheOthers) {
         host::TestHost& caseHost = fresh.host;
         AnalysisRecord record = filledRecord(true);
         caseHost.type("YYY");
-        askOn(record);
+        EXPECT_EQ(askOn(record), kForward);
         EXPECT_TRUE(sameDetails(record, filledRecord(true)));
         EXPECT_TRUE(allKeysUsed(caseHost));
         // The second wait is the company's confirmation with the client name not yet shown.

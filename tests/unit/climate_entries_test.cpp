@@ -21,7 +21,7 @@ namespace keys = host::keys;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
-using Screen = void (*)(float&, bool&);
+using Screen = console::Flow (*)(float&);
 using Strings = std::vector<std::string>;
 
 class ClimateEntriesTest : public test::EntryScreenTest {
@@ -35,11 +35,8 @@ protected:
     // Help leaves nothing on the screen here and F10 does nothing.
     void SetUp() override {
         EntryScreenTest::SetUp();
-        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
-                                    helpTopics.emplace_back(topic);
-                                    goBack = true;  // as when the help page is left with Esc
-                                },
-                                {}});
+        console::setEntryHooks(
+            {[this](std::string_view topic) { helpTopics.emplace_back(topic); }, {}});
     }
 
     // The library screens shown at each wait for a key so far.
@@ -55,56 +52,68 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
         float start;
         const char* keys;  // " " after a refused value acknowledges the warning
         float stored;
-        bool goBack;
+        Flow flow;
         Strings warnings;  // the warning screens shown, in order
     };
     const Case cases[] = {
-        {"winter inside opens on 72", winterInsideScreen, 0, "\r", 72, false, {}},
-        {"summer inside opens on 72", summerInsideScreen, 0, "\r", 72, false, {}},
-        {"winter inside kept", winterInsideScreen, 68, "\r", 68, false, {}},
-        {"winter outside below zero", winterOutsideScreen, 10, "-10\r", -10, false, {}},
-        {"winter outside 12abc", winterOutsideScreen, 10, "12abc\r", 12, false, {}},
-        {"winter outside takes 0 from abc", winterOutsideScreen, 10, "abc\r", 0, false, {}},
-        {"winter outside kept 0", winterOutsideScreen, 0, "\r", 0, false, {}},
-        {"winter inside refuses abc", winterInsideScreen, 70, "abc\r 71\r", 71, false, {"nonzero"}},
-        {"summer inside refuses -5", summerInsideScreen, 75, "-5\r \r", 75, false, {"nonzero"}},
-        {"perimeter makes -5 positive", perimeterScreen, 160, "-5\r", 5, false, {}},
-        {"perimeter refuses a kept 0", perimeterScreen, 0, "\r 160\r", 160, false, {"nonzero"}},
-        {"perimeter refuses 0", perimeterScreen, 160, "0\r \r", 160, false, {"nonzero"}},
-        {"wall height refuses -5", wallHeightScreen, 8, "-5\r \r", 8, false, {"nonzero"}},
-        {"wall height 9.5", wallHeightScreen, 8, "9.5\r", 9.5F, false, {}},
-        {"floor space makes -1600 positive", floorSpaceScreen, 0, "-1600\r", 1600, false, {}},
-        {"floor space refuses abc", floorSpaceScreen, 1600, "abc\r \r", 1600, false, {"nonzero"}},
+        {"winter inside opens on 72", winterInsideScreen, 0, "\r", 72, kForward, {}},
+        {"summer inside opens on 72", summerInsideScreen, 0, "\r", 72, kForward, {}},
+        {"winter inside kept", winterInsideScreen, 68, "\r", 68, kForward, {}},
+        {"winter outside below zero", winterOutsideScreen, 10, "-10\r", -10, kForward, {}},
+        {"winter outside 12abc", winterOutsideScreen, 10, "12abc\r", 12, kForward, {}},
+        {"winter outside takes 0 from abc", winterOutsideScreen, 10, "abc\r", 0, kForward, {}},
+        {"winter outside kept 0", winterOutsideScreen, 0, "\r", 0, kForward, {}},
+        {"winter inside refuses abc",
+         winterInsideScreen,
+         70,
+         "abc\r 71\r",
+         71,
+         kForward,
+         {"nonzero"}},
+        {"summer inside refuses -5", summerInsideScreen, 75, "-5\r \r", 75, kForward, {"nonzero"}},
+        {"perimeter makes -5 positive", perimeterScreen, 160, "-5\r", 5, kForward, {}},
+        {"perimeter refuses a kept 0", perimeterScreen, 0, "\r 160\r", 160, kForward, {"nonzero"}},
+        {"perimeter refuses 0", perimeterScreen, 160, "0\r \r", 160, kForward, {"nonzero"}},
+        {"wall height refuses -5", wallHeightScreen, 8, "-5\r \r", 8, kForward, {"nonzero"}},
+        {"wall height 9.5", wallHeightScreen, 8, "9.5\r", 9.5F, kForward, {}},
+        {"floor space makes -1600 positive", floorSpaceScreen, 0, "-1600\r", 1600, kForward, {}},
+        {"floor space refuses abc",
+         floorSpaceScreen,
+         1600,
+         "abc\r \r",
+         1600,
+         kForward,
+         {"nonzero"}},
         // Numbers beyond the 32-bit range are refused; the largest in range is taken.
-        {"perimeter refuses 1E39", perimeterScreen, 160, "1E39\r \r", 160, false, {"nonzero"}},
+        {"perimeter refuses 1E39", perimeterScreen, 160, "1E39\r \r", 160, kForward, {"nonzero"}},
         {"floor space refuses -1E39",
          floorSpaceScreen,
          1600,
          "-1E39\r \r",
          1600,
-         false,
+         kForward,
          {"nonzero"}},
-        {"winter outside refuses -1E39", winterOutsideScreen, 10, "-1E39\r \r", 10, false, {""}},
-        {"winter outside takes 3E38", winterOutsideScreen, 10, "3E38\r", 3e38F, false, {}},
+        {"winter outside refuses -1E39", winterOutsideScreen, 10, "-1E39\r \r", 10, kForward, {""}},
+        {"winter outside takes 3E38", winterOutsideScreen, 10, "3E38\r", 3e38F, kForward, {}},
         // Esc leaves the field as it was when the screen opened, a default included.
-        {"Esc keeps the default of 72", winterInsideScreen, 0, "\x1b", 72, true, {}},
-        {"Esc keeps a 0 without default", perimeterScreen, 0, "\x1b", 0, true, {}},
-        {"Esc after a refusal", wallHeightScreen, 8, "0\r \x1b", 8, true, {"nonzero"}},
-        {"Esc after a too-large value", winterOutsideScreen, 10, "1E40\r \x1b", 10, true, {""}},
-        {"summer outside opens on 95", summerOutsideScreen, 0, "\r", 95, false, {}},
-        {"summer outside Esc keeps 95", summerOutsideScreen, 0, "\x1b", 95, true, {}},
-        {"summer outside 1", summerOutsideScreen, 95, "1", 85, false, {}},
-        {"summer outside 2", summerOutsideScreen, 95, "2", 90, false, {}},
-        {"summer outside 3", summerOutsideScreen, 85, "3", 95, false, {}},
-        {"summer outside 4", summerOutsideScreen, 95, "4", 100, false, {}},
-        {"summer outside 5", summerOutsideScreen, 95, "5", 105, false, {}},
-        {"summer outside 6", summerOutsideScreen, 95, "6", 119, false, {}},
+        {"Esc keeps the default of 72", winterInsideScreen, 0, "\x1b", 72, kBack, {}},
+        {"Esc keeps a 0 without default", perimeterScreen, 0, "\x1b", 0, kBack, {}},
+        {"Esc after a refusal", wallHeightScreen, 8, "0\r \x1b", 8, kBack, {"nonzero"}},
+        {"Esc after a too-large value", winterOutsideScreen, 10, "1E40\r \x1b", 10, kBack, {""}},
+        {"summer outside opens on 95", summerOutsideScreen, 0, "\r", 95, kForward, {}},
+        {"summer outside Esc keeps 95", summerOutsideScreen, 0, "\x1b", 95, kBack, {}},
+        {"summer outside 1", summerOutsideScreen, 95, "1", 85, kForward, {}},
+        {"summer outside 2", summerOutsideScreen, 95, "2", 90, kForward, {}},
+        {"summer outside 3", summerOutsideScreen, 85, "3", 95, kForward, {}},
+        {"summer outside 4", summerOutsideScreen, 95, "4", 100, kForward, {}},
+        {"summer outside 5", summerOutsideScreen, 95, "5", 105, kForward, {}},
+        {"summer outside 6", summerOutsideScreen, 95, "6", 119, kForward, {}},
         {"summer outside ignores others",
          summerOutsideScreen,
          100,
          "0789aA \x08\x1b",
          100,
-         true,
+         kBack,
          {}},
     };
     for (const Case& c : cases) {
@@ -112,10 +121,8 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
         host.keyWaits.clear();
         host.type(c.keys);
         float field = c.start;
-        bool goBack = !c.goBack;
-        c.screen(field, goBack);
+        EXPECT_EQ(c.screen(field), c.flow);
         EXPECT_EQ(field, c.stored);
-        EXPECT_EQ(goBack, c.goBack);
         EXPECT_TRUE(scriptUsedUp());
         Strings warnings;
         for (const host::ScreenSnapshot& wait : host.keyWaits) {
@@ -130,8 +137,7 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
 TEST_F(ClimateEntriesTest, TooLargeValueOnAScreenWithoutRuleExplainsItself) {
     host.type("9E99\r \r");
     float field = 10;
-    bool goBack = false;
-    winterOutsideScreen(field, goBack);
+    EXPECT_EQ(winterOutsideScreen(field), kForward);
     EXPECT_EQ(field, 10);
     const auto& waits = host.keyWaits;
     ASSERT_GE(waits.size(), 2U);
@@ -174,10 +180,8 @@ TEST_F(ClimateEntriesTest, NumberScreensShowTheirLineEchoColumnAndHelpTopic) {
         helpTopics.clear();
         host.press(keys::kF1).type("5\r");
         float field = c.start;
-        bool goBack = true;
-        c.screen(field, goBack);
+        EXPECT_EQ(c.screen(field), kForward);
         EXPECT_EQ(field, 5);
-        EXPECT_FALSE(goBack);  // help left with Esc does not leave the screen
         EXPECT_EQ(helpTopics, Strings{c.helpTopic});
         EXPECT_EQ(screensWaitedOn(), Strings(3, c.library));
 
@@ -201,10 +205,8 @@ TEST_F(ClimateEntriesTest, SummerOutsideLineHelpAndCapsLock) {
         helpTopics.clear();
         host.press(keys::kF1).type("4");
         float field = 105;
-        bool goBack = true;
-        summerOutsideScreen(field, goBack);
+        EXPECT_EQ(summerOutsideScreen(field), kForward);
         EXPECT_EQ(field, 100);
-        EXPECT_FALSE(goBack);
         EXPECT_EQ(helpTopics, Strings{"outsidetemp1A"});
         EXPECT_EQ(screensWaitedOn(), Strings(2, "summeroutside"));
         for (const host::ScreenSnapshot& wait : host.keyWaits) EXPECT_EQ(wait.capsLock, capsLock);

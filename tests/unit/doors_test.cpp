@@ -36,9 +36,15 @@ std::ostream& operator<<(std::ostream& out, const Door& door) {
                << door.cool;
 }
 
-Door chooseFrom(Door door, bool& goBack) {
-    chooseDoorType(door.type, door.text, door.heat, door.cool, goBack);
-    return door;
+// The door type screen on a door: the door as it left the screen, and which way it was left.
+struct Chosen {
+    Door door;
+    console::Flow flow;
+};
+
+Chosen chooseFrom(Door door) {
+    const console::Flow flow = chooseDoorType(door.type, door.text, door.heat, door.cool);
+    return {door, flow};
 }
 
 // --- door count ----------------------------------------------------------------------------
@@ -47,22 +53,20 @@ TEST_F(DoorScreensTest, DoorCountTakesZeroAndRefusesNegatives) {
     struct Case {
         const char* keys;  // " " after a refused count acknowledges the warning
         float stored;
-        bool goBack;
+        Flow flow;
         long warnings;
     };
     const Case cases[] = {
-        {"0\r", 0, false, 0},     {"2.5\r", 2.5F, false, 0}, {"\r", 3, false, 0},
-        {"-2\r \r", 3, false, 1}, {"\x1b", 3, true, 0},
+        {"0\r", 0, kForward, 0},     {"2.5\r", 2.5F, kForward, 0}, {"\r", 3, kForward, 0},
+        {"-2\r \r", 3, kForward, 1}, {"\x1b", 3, kBack, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         host.type(c.keys);
         const long warningsBefore = warningsShown();
         float count = 3;
-        bool goBack = !c.goBack;
-        enterDoorCount(count, goBack);
+        EXPECT_EQ(enterDoorCount(count), c.flow);
         EXPECT_EQ(count, c.stored);
-        EXPECT_EQ(goBack, c.goBack);
         EXPECT_EQ(warningsShown() - warningsBefore, c.warnings);
     }
 }
@@ -70,10 +74,8 @@ TEST_F(DoorScreensTest, DoorCountTakesZeroAndRefusesNegatives) {
 TEST_F(DoorScreensTest, DoorCountScreenLayoutAndHelp) {
     host.press(keys::kF1).type("4\r");
     float count = 3;
-    bool goBack = false;
-    enterDoorCount(count, goBack);
+    EXPECT_EQ(enterDoorCount(count), kForward);
     EXPECT_EQ(count, 4);
-    EXPECT_FALSE(goBack);
     EXPECT_EQ(helpTopics, Strings{"doors1A"});
     const host::ScreenSnapshot& redrawn = host.keyWaits[1];
     const std::string line = " Currently there are [ 3 ] doors entered. ";
@@ -89,11 +91,10 @@ TEST_F(DoorScreensTest, EveryDoorKeyStoresItsRow) {
         SCOPED_TRACE(row.key);
         // A lower-case letter and the letter after the table are ignored.
         host.type(std::string{static_cast<char>(row.key - 'A' + 'a'), 'I', row.key});
-        bool goBack = true;
-        const Door door = chooseFrom({"B", "", 0.5F, 0.5F}, goBack);
-        EXPECT_EQ(door, (Door{std::string(1, row.key), std::string(row.text), row.heatFactor,
-                              row.coolFactor}));
-        EXPECT_FALSE(goBack);
+        const Chosen chosen = chooseFrom({"B", "", 0.5F, 0.5F});
+        EXPECT_EQ(chosen.door, (Door{std::string(1, row.key), std::string(row.text), row.heatFactor,
+                                     row.coolFactor}));
+        EXPECT_EQ(chosen.flow, kForward);
         EXPECT_EQ(host.keyWaits.size(), 3U);
         host.keyWaits.clear();
     }
@@ -112,8 +113,7 @@ TEST_F(DoorScreensTest, DoorRowsHoldTheirTextsAndFactors) {
     };
     for (const Case& c : cases) {
         host.type(std::string(1, c.key));
-        bool goBack = false;
-        EXPECT_EQ(chooseFrom({}, goBack), c.door) << c.key;
+        EXPECT_EQ(chooseFrom({}).door, c.door) << c.key;
     }
 }
 
@@ -134,8 +134,7 @@ TEST_F(DoorScreensTest, CurrentTypeLineIsCentredOnRow21) {
         SCOPED_TRACE(c.type);
         host.keyWaits.clear();
         host.type("\r");
-        bool goBack = false;
-        (void)chooseFrom({c.type, "stale text", 0.5F, 0.5F}, goBack);
+        (void)chooseFrom({c.type, "stale text", 0.5F, 0.5F});
         const host::ScreenSnapshot& shown = host.keyWaits.front();
         const std::string line = " Current door type of -->  " + std::string(c.text);
         EXPECT_EQ(shown.text(21, c.column, static_cast<int>(line.size())), line);
@@ -152,33 +151,36 @@ TEST_F(DoorScreensTest, EnterAndEscKeepTheTypeItOpenedOn) {
         Door before;
         const char* keys;
         Door after;
-        bool goBack;
+        Flow flow;
     };
     const Door typeA{"A", "Solid wood, no storm.", 0.713F, 0.46F};
     const Door typeC{"C", "Metal, fiber core, no storm.", 0.843F, 0.509F};
     const Case cases[] = {
-        {"first visit, Enter", {"", "", 0, 0}, "\r", typeA, false},
-        {"first visit, Esc", {"", "", 0, 0}, "\x1b", typeA, true},
-        {"earlier C, Esc", {"C", "Solid wood, no storm.", 0.843F, 0.509F}, "\x1b", typeC, true},
-        {"earlier C, Enter", typeC, "\r", typeC, false},
+        {"first visit, Enter", {"", "", 0, 0}, "\r", typeA, kForward},
+        {"first visit, Esc", {"", "", 0, 0}, "\x1b", typeA, kBack},
+        {"earlier C, Esc", {"C", "Solid wood, no storm.", 0.843F, 0.509F}, "\x1b", typeC, kBack},
+        {"earlier C, Enter", typeC, "\r", typeC, kForward},
         // A letter from a damaged file keeps its description and factors.
-        {"unknown letter, Enter", {"Z", "old", 0.1F, 0.2F}, "\r", {"Z", "old", 0.1F, 0.2F}, false},
+        {"unknown letter, Enter",
+         {"Z", "old", 0.1F, 0.2F},
+         "\r",
+         {"Z", "old", 0.1F, 0.2F},
+         kForward},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.type(c.keys);
-        bool goBack = !c.goBack;
-        EXPECT_EQ(chooseFrom(c.before, goBack), c.after);
-        EXPECT_EQ(goBack, c.goBack);
+        const Chosen chosen = chooseFrom(c.before);
+        EXPECT_EQ(chosen.door, c.after);
+        EXPECT_EQ(chosen.flow, c.flow);
     }
 }
 
 TEST_F(DoorScreensTest, ChoiceShownOnTheNextVisit) {
     host.type("F\r");
-    bool goBack = false;
-    const Door chosen = chooseFrom({}, goBack);
+    const Door chosen = chooseFrom({}).door;
     host.keyWaits.clear();
-    EXPECT_EQ(chooseFrom(chosen, goBack), chosen);
+    EXPECT_EQ(chooseFrom(chosen).door, chosen);
     EXPECT_EQ(host.keyWaits.front().text(21, 11, 57),
               " Current door type of -->  Metal, urethane core, w/storm.");
 }
@@ -187,18 +189,16 @@ TEST_F(DoorScreensTest, CapsLockStaysOnHelpAndExitRedraw) {
     for (const char* keys : {"B", "\r", "\x1b"}) {
         host.keyboard().setCapsLock(false);
         host.type(keys);
-        bool goBack = false;
-        (void)chooseFrom({}, goBack);
+        (void)chooseFrom({});
         EXPECT_TRUE(host.keyWaits.back().capsLock) << keys;
         EXPECT_TRUE(host.keyboard().capsLock()) << keys;
     }
 
     host.keyWaits.clear();
     host.press(keys::kF1).press(keys::kF10).type("D");
-    bool goBack = true;
-    const Door door = chooseFrom({"C", "", 0.5F, 0.5F}, goBack);
-    EXPECT_EQ(door.type, "D");
-    EXPECT_FALSE(goBack);
+    const Chosen chosen = chooseFrom({"C", "", 0.5F, 0.5F});
+    EXPECT_EQ(chosen.door.type, "D");
+    EXPECT_EQ(chosen.flow, kForward);
     EXPECT_EQ(helpTopics, Strings{"doors2b"});
     EXPECT_EQ(legendWhenHelped, Strings{std::string(15, ' ')});
     EXPECT_EQ(exits, 1);

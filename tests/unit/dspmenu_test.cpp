@@ -1,6 +1,6 @@
 // The View/Edit menu: every value of both pages at its place and colour, the items and the
 // screens they re-open, the loads calculated again after each visit, the moves between the
-// pages and what goBack says on the way out.
+// pages and which way the menu is left.
 #include "calc/dspmenu.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ namespace zem::calc {
 namespace {
 
 namespace keys = host::keys;
+using console::Flow;
 using host::charKey;
 using host::Key;
 using Keys = std::vector<Key>;
@@ -137,12 +138,11 @@ protected:
     void press(const Keys& sequence) {
         for (const Key key : sequence) host.press(key);
     }
-    // Runs the menu on the record until the script leaves it; returns goBack.
-    bool runMenu(AnalysisRecord& record, bool goBackBefore = false) {
-        bool goBack = goBackBefore;
-        viewEditMenu(record, goBack);
+    // Runs the menu on the record until the script leaves it; returns which way it was left.
+    Flow runMenu(AnalysisRecord& record) {
+        const Flow flow = viewEditMenu(record);
         EXPECT_TRUE(static_cast<host::ScriptedKeyboard&>(host.keyboard()).scriptEmpty());
-        return goBack;
+        return flow;
     }
     // The library screens shown at each wait for a key.
     Strings screensWaitedOn() const {
@@ -159,7 +159,7 @@ protected:
 TEST_F(ViewEditMenuTest, FirstPageShowsEveryValueInItsPlace) {
     AnalysisRecord record = sampleOffice();
     press({keys::kEscape});
-    runMenu(record);
+    (void)runMenu(record);
     ASSERT_EQ(host.keyWaits.size(), 1U);
     const host::ScreenSnapshot& page = host.keyWaits[0];
     EXPECT_EQ(test::markerOf(page), "edmenu1");
@@ -193,7 +193,7 @@ TEST_F(ViewEditMenuTest, FirstPageShowsEveryValueInItsPlace) {
 TEST_F(ViewEditMenuTest, SecondPageShowsEveryChoiceWithItsFactors) {
     AnalysisRecord record = sampleOffice();
     press({keys::kEnter, keys::kEnter});
-    runMenu(record);
+    (void)runMenu(record);
     ASSERT_EQ(host.keyWaits.size(), 2U);
     const host::ScreenSnapshot& page = host.keyWaits[1];
     EXPECT_EQ(test::markerOf(page), "edmenu2");
@@ -233,7 +233,7 @@ TEST_F(ViewEditMenuTest, LongTextsStayInTheirRows) {
     record.analysisDate = std::string(200, 'D');
     record.wallText = std::string(300, 'W');  // as only a damaged file can bring
     press({keys::kEnter, keys::kEnter});
-    runMenu(record);
+    (void)runMenu(record);
     const host::ScreenSnapshot& first = host.keyWaits[0];
     EXPECT_EQ(first.text(18, 55, 26), std::string(26, 'N'));
     EXPECT_EQ(first.text(19, 1, 54), std::string(54, ' '));
@@ -255,7 +255,7 @@ TEST_F(ViewEditMenuTest, ChoiceKeysOutsideTheTablesShowNoDescription) {
     record.ceilingType = "BB";
     record.doorType = "a";
     press({keys::kEnter, keys::kEnter});
-    runMenu(record);
+    (void)runMenu(record);
     const host::ScreenSnapshot& page = host.keyWaits[1];
     for (const int row : {4, 9, 12, 18}) EXPECT_EQ(page.text(row, 33, 48), std::string(48, ' '));
 }
@@ -348,7 +348,7 @@ TEST_F(ViewEditMenuTest, EveryItemOpensItsScreensAndComesBackToItsPage) {
         press(c.keys);
         const bool onSecondPage = c.screens.back() == "edmenu2";
         press({onSecondPage ? enter : esc});
-        EXPECT_EQ(runMenu(record), !onSecondPage);
+        EXPECT_EQ(runMenu(record), onSecondPage ? Flow::kForward : Flow::kBack);
         EXPECT_EQ(screensWaitedOn(), c.screens);
         // Nothing was changed, but the loads were worked out again.
         EXPECT_EQ(record.heatingLoad, expected.heatingLoad);
@@ -361,7 +361,7 @@ TEST_F(ViewEditMenuTest, KeysThatNameNothingLeaveThePageAsItIs) {
     AnalysisRecord house = sampleHouse();
     press({charKey('L'), charKey('M'), charKey('N'), charKey('a'), charKey('1'), keys::kF1,
            keys::kUp, keys::kEscape});
-    runMenu(house);
+    (void)runMenu(house);
     EXPECT_EQ(screensWaitedOn(), Strings(8, "edmenu1"));
     EXPECT_EQ(host.keyWaits[0].row(21), std::string(80, ' '));
     EXPECT_EQ(host.keyWaits[0].row(22), std::string(80, ' '));
@@ -370,7 +370,7 @@ TEST_F(ViewEditMenuTest, KeysThatNameNothingLeaveThePageAsItIs) {
     host.keyWaits.clear();
     AnalysisRecord office = sampleOffice();
     press({keys::kEnter, charKey('H'), charKey('g'), keys::kF1, keys::kEnter});
-    runMenu(office);
+    (void)runMenu(office);
     EXPECT_EQ(screensWaitedOn(), Strings({"edmenu1", "edmenu2", "edmenu2", "edmenu2", "edmenu2"}));
 }
 
@@ -426,7 +426,7 @@ TEST_F(ViewEditMenuTest, CorrectionsAreShownAndTheLoadsFollowThem) {
         press(c.keys);
         press({keys::kEscape});
         if (c.keys.front() == enter) press({keys::kEscape});  // back to the first page first
-        EXPECT_TRUE(runMenu(record));
+        EXPECT_EQ(runMenu(record), Flow::kBack);
         const std::size_t redrawn =
             c.keys.front() == enter ? host.keyWaits.size() - 2 : host.keyWaits.size() - 1;
         expectShown(host.keyWaits[redrawn], {c.shownAfter});
@@ -446,39 +446,42 @@ TEST_F(ViewEditMenuTest, EscAndEnterMoveBetweenThePagesAndSayWhichWayTheMenuWasL
     struct Case {
         const char* name;
         Keys keys;
-        bool goBack;
+        Flow flow;
         Strings screens;
     };
     const Key esc = keys::kEscape;
     const Key enter = keys::kEnter;
     for (const Case& c : {
-             Case{"back", {esc}, true, {"edmenu1"}},
-             Case{"forward", {enter, enter}, false, {"edmenu1", "edmenu2"}},
+             Case{"back", {esc}, Flow::kBack, {"edmenu1"}},
+             Case{"forward", {enter, enter}, Flow::kForward, {"edmenu1", "edmenu2"}},
              Case{"round",
                   {enter, esc, enter, enter},
-                  false,
+                  Flow::kForward,
                   {"edmenu1", "edmenu2", "edmenu1", "edmenu2"}},
-             Case{"there and back", {enter, esc, esc}, true, {"edmenu1", "edmenu2", "edmenu1"}},
+             Case{"there and back",
+                  {enter, esc, esc},
+                  Flow::kBack,
+                  {"edmenu1", "edmenu2", "edmenu1"}},
          }) {
         SCOPED_TRACE(c.name);
         host.keyWaits.clear();
         AnalysisRecord record = sampleOffice();
         press(c.keys);
-        EXPECT_EQ(runMenu(record, !c.goBack), c.goBack);
+        EXPECT_EQ(runMenu(record), c.flow);
         EXPECT_EQ(screensWaitedOn(), c.screens);
     }
 }
 
-TEST_F(ViewEditMenuTest, LeavingForwardClearsGoBackAfterAFloorScreenLeftItSet) {
-    // A floor over a conditioned area has no construction screen, which leaves goBack as the
-    // type screen left it.
+TEST_F(ViewEditMenuTest, EnterLeavesForwardAfterEscOnAFloorTypeWithNothingMoreToAsk) {
+    // A floor over a conditioned area has no construction screen: the item ends on the type
+    // screen's Esc, which must not carry over to the way the menu is left.
     for (const char* type : {"A", "F"}) {
         SCOPED_TRACE(type);
         host.keyWaits.clear();
         AnalysisRecord record = sampleOffice();
         record.floorType = type;
         press({keys::kEnter, charKey('C'), keys::kEscape, keys::kEnter});
-        EXPECT_FALSE(runMenu(record, true));
+        EXPECT_EQ(runMenu(record), Flow::kForward);
         EXPECT_EQ(screensWaitedOn(), Strings({"edmenu1", "edmenu2", "floortype", "edmenu2"}));
         EXPECT_EQ(record.floorType, type);
     }

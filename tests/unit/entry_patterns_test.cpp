@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,10 @@ class EntryPatternsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
-        setEntryHooks({[this](std::string_view topic, bool& goBack) {
+        setEntryHooks({[this](std::string_view topic) {
                            helpTopics.emplace_back(topic);
                            capsLockInHook.push_back(host.keyboard().capsLock());
                            printAt(5, 1, "HELP PAGE");
-                           goBack = true;  // as when the help page is left with Esc
                        },
                        [this] {
                            ++exits;
@@ -94,10 +94,8 @@ TEST_F(EntryPatternsTest, TypedAndKeptNumbers) {
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
         fresh.type(c.keys);
         float value = c.start;
-        bool goBack = true;
-        enterNumber(doorCountScreen(c.rule, c.absolute), value, goBack);
+        EXPECT_EQ(enterNumber(doorCountScreen(c.rule, c.absolute), value), Flow::kForward);
         EXPECT_EQ(value, c.stored);
-        EXPECT_FALSE(goBack);
         EXPECT_EQ(warningsShown(fresh), c.warnings);
         EXPECT_TRUE(static_cast<host::ScriptedKeyboard&>(fresh.keyboard()).scriptEmpty());
     }
@@ -106,8 +104,7 @@ TEST_F(EntryPatternsTest, TypedAndKeptNumbers) {
 TEST_F(EntryPatternsTest, NumberScreenShowsTheValueAndEchoesOverTheHelpLegend) {
     host.type("42\r");
     float value = 5;
-    bool goBack = false;
-    enterNumber(doorCountScreen(), value, goBack);
+    EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     const std::string line = " Currently there are [ 5 ] doors entered. ";
     EXPECT_EQ(host.text(12, 18, static_cast<int>(line.size())), line);
     EXPECT_EQ(host.cell(12, 18).attribute, kYellowOnBlue);
@@ -120,8 +117,7 @@ TEST_F(EntryPatternsTest, NumberScreenShowsTheValueAndEchoesOverTheHelpLegend) {
 TEST_F(EntryPatternsTest, RefusedValueRedrawsTheScreenWithTheSavedValue) {
     host.type("-3\r ");
     float value = 5;
-    bool goBack = false;
-    EXPECT_THROW(enterNumber(doorCountScreen(), value, goBack), host::ScriptEnded);
+    EXPECT_THROW((void)enterNumber(doorCountScreen(), value), host::ScriptEnded);
     EXPECT_EQ(value, 5);
     EXPECT_EQ(warnings(), 1);
     EXPECT_EQ(screensOpened(), 2);
@@ -130,28 +126,25 @@ TEST_F(EntryPatternsTest, RefusedValueRedrawsTheScreenWithTheSavedValue) {
     EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
 }
 
-TEST_F(EntryPatternsTest, EscapeLeavesTheValueAndSetsGoBack) {
+TEST_F(EntryPatternsTest, EscapeLeavesTheValueAndGoesBack) {
     for (const char* keys : {"\x1b", "-3\r \x1b"}) {
         host.type(keys);
         float value = 5;
-        bool goBack = false;
-        enterNumber(doorCountScreen(), value, goBack);
+        EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kBack) << keys;
         EXPECT_EQ(value, 5) << keys;
-        EXPECT_TRUE(goBack) << keys;
     }
 }
 
 TEST_F(EntryPatternsTest, EnterAndRefusalsGoBackToTheCallersSavedValue) {
     host.type("\r");
     float value = 5;
-    bool goBack = false;
-    enterNumber(doorCountScreen(), value, 2.0F, goBack);
+    EXPECT_EQ(enterNumber(doorCountScreen(), value, 2.0F), Flow::kForward);
     EXPECT_EQ(host.text(12, 39, 5), "[ 5 ]");
     EXPECT_EQ(value, 2);
 
     host.type("-3\r 4\r");
     value = 5;
-    enterNumber(doorCountScreen(), value, 2.0F, goBack);
+    EXPECT_EQ(enterNumber(doorCountScreen(), value, 2.0F), Flow::kForward);
     EXPECT_EQ(host.text(12, 39, 5), "[ 2 ]");  // the screen drawn again after the warning
     EXPECT_EQ(value, 4);
 }
@@ -159,13 +152,11 @@ TEST_F(EntryPatternsTest, EnterAndRefusalsGoBackToTheCallersSavedValue) {
 TEST_F(EntryPatternsTest, HelpAndExitRunTheirHooksThenRedraw) {
     host.press(keys::kF1).press(keys::kF10).type("\r");
     float value = 5;
-    bool goBack = false;
-    enterNumber(doorCountScreen(), value, goBack);
+    EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     EXPECT_EQ(helpTopics, std::vector<std::string>{"doors1A"});
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(screensOpened(), 3);
     EXPECT_EQ(host.text(5, 1, 11), std::string(11, ' '));  // the hooks' screens were cleared
-    EXPECT_FALSE(goBack);  // help left with Esc does not leave the number screen
     EXPECT_EQ(value, 5);
 }
 
@@ -173,8 +164,7 @@ TEST_F(EntryPatternsTest, WithoutHooksHelpAndExitOnlyRedraw) {
     setEntryHooks({});
     host.press(keys::kF1).press(keys::kF10).type("\r");
     float value = 5;
-    bool goBack = false;
-    enterNumber(doorCountScreen(), value, goBack);
+    EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     EXPECT_EQ(screensOpened(), 3);
 }
 
@@ -182,8 +172,7 @@ TEST_F(EntryPatternsTest, NumberScreenIgnoresOtherExtendedKeysAndLeavesCapsLock)
     capsLockOn();
     host.press(keys::kLeft).press(keys::kF2).type("7\r");
     float value = 5;
-    bool goBack = false;
-    enterNumber(doorCountScreen(), value, goBack);
+    EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     EXPECT_EQ(value, 7);
     EXPECT_TRUE(host.keyboard().capsLock());
 }
@@ -193,41 +182,65 @@ ChoiceScreen doorTypeScreen() {
     screen.screenName = "doortype";
     screen.currentLine = " Current door type of -->  Solid wood, no storm.";
     screen.currentRow = 21;
-    screen.keys = "ABCDEFGH";
     screen.helpTopic = "doors2b";
     return screen;
 }
 
+constexpr std::string_view kDoorKeys = "ABCDEFGH";
+
 TEST_F(EntryPatternsTest, ListedLetterIsChosenOtherKeysAreIgnored) {
     host.type("bZ").press(keys::kLeft).type("1C");
-    bool goBack = true;
-    EXPECT_EQ(chooseByLetter(doorTypeScreen(), goBack), 'C');
-    EXPECT_FALSE(goBack);
+    const KeyChoice choice = chooseByLetter(doorTypeScreen(), kDoorKeys);
+    EXPECT_EQ(choice.key, 'C');
+    EXPECT_EQ(choice.flow, Flow::kForward);
     EXPECT_EQ(screensOpened(), 1);
 }
 
 TEST_F(EntryPatternsTest, EnterKeepsAndEscapeGoesBack) {
     host.type("\r\x1b");
-    bool goBack = true;
-    EXPECT_EQ(chooseByLetter(doorTypeScreen(), goBack), std::nullopt);
-    EXPECT_FALSE(goBack);
-    EXPECT_EQ(chooseByLetter(doorTypeScreen(), goBack), std::nullopt);
-    EXPECT_TRUE(goBack);
+    const KeyChoice kept = chooseByLetter(doorTypeScreen(), kDoorKeys);
+    EXPECT_EQ(kept.key, std::nullopt);
+    EXPECT_EQ(kept.flow, Flow::kForward);
+    const KeyChoice left = chooseByLetter(doorTypeScreen(), kDoorKeys);
+    EXPECT_EQ(left.key, std::nullopt);
+    EXPECT_EQ(left.flow, Flow::kBack);
 }
 
 TEST_F(EntryPatternsTest, EnterCanBeIgnored) {
     ChoiceScreen screen = doorTypeScreen();
     screen.enterKeeps = false;
     host.type("\rR");
-    screen.keys = "RC";
-    bool goBack = false;
-    EXPECT_EQ(chooseByLetter(screen, goBack), 'R');
+    EXPECT_EQ(chooseByLetter(screen, "RC").key, 'R');
+}
+
+// A table whose letters are not in alphabetical order, so that a row found by the wrong
+// position shows.
+struct LetterRow {
+    char key;
+    int value;
+};
+constexpr std::array<LetterRow, 3> kLetterTable{{{'C', 30}, {'A', 10}, {'B', 20}}};
+
+TEST_F(EntryPatternsTest, TableScreenAnswersWithTheRowOfTheKey) {
+    struct Case {
+        const char* keys;
+        Flow flow;
+        const LetterRow* row;
+    };
+    for (const Case& c :
+         {Case{"xB", Flow::kForward, &kLetterTable[2]}, Case{"C", Flow::kForward, &kLetterTable[0]},
+          Case{"\r", Flow::kForward, nullptr}, Case{"\x1b", Flow::kBack, nullptr}}) {
+        SCOPED_TRACE(c.keys);
+        host.type(c.keys);
+        const RowChoice<LetterRow> choice = chooseByLetter(doorTypeScreen(), kLetterTable);
+        EXPECT_EQ(choice.flow, c.flow);
+        EXPECT_EQ(choice.row, c.row);
+    }
 }
 
 TEST_F(EntryPatternsTest, CurrentLineIsCentredInYellowOnBlueWithTheChoiceLegend) {
     host.type("A");
-    bool goBack = false;
-    ASSERT_EQ(chooseByLetter(doorTypeScreen(), goBack), 'A');
+    ASSERT_EQ(chooseByLetter(doorTypeScreen(), kDoorKeys).key, 'A');
     // 48 characters: column (80 - 48) / 2 = 16.
     EXPECT_EQ(host.text(21, 15, 2), "  ");
     EXPECT_EQ(host.text(21, 16, 27), " Current door type of -->  ");
@@ -245,8 +258,7 @@ TEST_F(EntryPatternsTest, CurrentLineAtAGivenColumnAndNoLegend) {
     screen.currentColumn = 12;
     screen.legend = nullptr;
     host.type("A");
-    bool goBack = false;
-    ASSERT_EQ(chooseByLetter(screen, goBack), 'A');
+    ASSERT_EQ(chooseByLetter(screen, kDoorKeys).key, 'A');
     EXPECT_EQ(host.text(14, 12, 9), " Current ");
     EXPECT_EQ(host.text(23, 32, 15), std::string(15, ' '));
 }
@@ -274,8 +286,7 @@ TEST_F(EntryPatternsTest, CapsLockIsOnWhileWaitingAndOffAfter) {
         screen.capsLockOffAfterEsc = c.offAfterEsc;
         capsLockInHook.clear();
         host.press(keys::kF10).type(c.finalKey);
-        bool goBack = false;
-        (void)chooseByLetter(screen, goBack);
+        (void)chooseByLetter(screen, kDoorKeys);
         EXPECT_EQ(capsLockInHook, std::vector<bool>{true});
         EXPECT_EQ(host.keyboard().capsLock(), c.capsLockAfter);
     }
@@ -288,8 +299,7 @@ TEST_F(EntryPatternsTest, ScreenThatLeavesCapsLockAlone) {
         host.keyboard().setCapsLock(capsLock);
         capsLockInHook.clear();
         host.press(keys::kF10).type("A");
-        bool goBack = false;
-        (void)chooseByLetter(screen, goBack);
+        (void)chooseByLetter(screen, kDoorKeys);
         EXPECT_EQ(capsLockInHook, std::vector<bool>{capsLock});
         EXPECT_EQ(host.keyboard().capsLock(), capsLock);
     }
@@ -300,15 +310,11 @@ TEST_F(EntryPatternsTest, HelpOnALetterScreenRedrawsAndMayBlankTheLegendFirst) {
         ChoiceScreen screen = doorTypeScreen();
         screen.blankHelpLegendOnF1 = blank;
         std::string legendDuringHelp;
-        setEntryHooks({[&](std::string_view, bool& goBack) {
-                           legendDuringHelp = host.text(23, 32, 15);
-                           goBack = true;
-                       },
-                       {}});
+        setEntryHooks({[&](std::string_view) { legendDuringHelp = host.text(23, 32, 15); }, {}});
         host.press(keys::kF1).type("\r");
-        bool goBack = false;
-        EXPECT_EQ(chooseByLetter(screen, goBack), std::nullopt);
-        EXPECT_FALSE(goBack);
+        const KeyChoice choice = chooseByLetter(screen, kDoorKeys);
+        EXPECT_EQ(choice.key, std::nullopt);
+        EXPECT_EQ(choice.flow, Flow::kForward);
         EXPECT_EQ(legendDuringHelp, blank ? std::string(15, ' ') : "  F1 for HELP  ");
     }
 }

@@ -68,12 +68,10 @@ TEST_F(EnvelopeScreensTest, EveryCeilingInsulationKeyStoresItsRow) {
             host.type(pastTheEnd(choices.insulations) + row.key);
             float heat = 0.5F, cool = 0.5F;
             std::string text = "old";
-            bool goBack = true;
-            ceilingInsulationScreen(c.type, heat, cool, text, goBack);
+            EXPECT_EQ(ceilingInsulationScreen(c.type, heat, cool, text), kForward);
             EXPECT_EQ(heat, row.heatFactor);
             EXPECT_EQ(cool, row.coolFactor);
             EXPECT_EQ(text, row.text);
-            EXPECT_FALSE(goBack);
             EXPECT_EQ(screensWaitedOn(), Strings(2, c.screen));
             const std::string_view line = choices.insulationScreenText;
             EXPECT_EQ(host.text(15, centredColumn(line), static_cast<int>(line.size())), line);
@@ -105,8 +103,7 @@ TEST_F(EnvelopeScreensTest, CeilingInsulationRowsHoldTheirFactorsAndTexts) {
         host.type(std::string(1, c.key));
         float heat = 0.5F, cool = 0.5F;
         std::string text;
-        bool goBack = false;
-        ceilingInsulationScreen(c.type, heat, cool, text, goBack);
+        EXPECT_EQ(ceilingInsulationScreen(c.type, heat, cool, text), kForward);
         EXPECT_EQ(heat, c.heat);
         EXPECT_EQ(cool, c.cool);
         EXPECT_EQ(text, c.text);
@@ -121,48 +118,42 @@ TEST_F(EnvelopeScreensTest, CeilingInsulationDefaultsAndKeptValues) {
         const char* keys;
         float heatAfter, coolAfter;
         const char* textAfter;
-        bool goBack;
+        Flow flow;
     };
     const Case cases[] = {
-        {"no factor, Enter", 0, 0.3F, "old", "\r", 0.088F, 0.083F, "R-11. ", false},
-        {"no factor, Esc", 0, 0.3F, "old", "\x1b", 0.088F, 0.083F, "R-11. ", true},
-        {"Enter keeps", 0.5F, 0.4F, "kept", "Q\r", 0.5F, 0.4F, "kept", false},
-        {"Esc keeps", 0.5F, 0.4F, "kept", "\x1b", 0.5F, 0.4F, "kept", true},
+        {"no factor, Enter", 0, 0.3F, "old", "\r", 0.088F, 0.083F, "R-11. ", kForward},
+        {"no factor, Esc", 0, 0.3F, "old", "\x1b", 0.088F, 0.083F, "R-11. ", kBack},
+        {"Enter keeps", 0.5F, 0.4F, "kept", "Q\r", 0.5F, 0.4F, "kept", kForward},
+        {"Esc keeps", 0.5F, 0.4F, "kept", "\x1b", 0.5F, 0.4F, "kept", kBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.type(c.keys);
         float heat = c.heat, cool = c.cool;
         std::string text = c.text;
-        bool goBack = !c.goBack;
-        ceilingInsulationScreen("C", heat, cool, text, goBack);
+        EXPECT_EQ(ceilingInsulationScreen("C", heat, cool, text), c.flow);
         EXPECT_EQ(heat, c.heatAfter);
         EXPECT_EQ(cool, c.coolAfter);
         EXPECT_EQ(text, c.textAfter);
-        EXPECT_EQ(goBack, c.goBack);
     }
 }
 
 TEST_F(EnvelopeScreensTest, CeilingInsulationWithoutAListShowsNothing) {
-    // A ceiling under a conditioned space: no heat gain or loss, and goBack cleared so that Esc
-    // on the next screen passes straight back over this step.
+    // A ceiling under a conditioned space: no heat gain or loss, and the flow goes forward, so
+    // that Esc on the screen after it leads through this step straight back there.
     float heat = 0.5F, cool = 0.4F;
     std::string text = "R-7. ";
-    bool goBack = true;
-    ceilingInsulationScreen("A", heat, cool, text, goBack);
+    EXPECT_EQ(ceilingInsulationScreen("A", heat, cool, text), kForward);
     EXPECT_EQ(heat, 0);
     EXPECT_EQ(cool, 0);
     EXPECT_EQ(text, "No heat gain/loss. ");
-    EXPECT_FALSE(goBack);
 
     // No ceiling type yet: back to the type screen, with the defaults already in place.
     heat = 0;
-    goBack = false;
-    ceilingInsulationScreen("", heat, cool, text, goBack);
+    EXPECT_EQ(ceilingInsulationScreen("", heat, cool, text), kBack);
     EXPECT_EQ(heat, 0.088F);
     EXPECT_EQ(cool, 0.083F);
     EXPECT_EQ(text, "R-11. ");
-    EXPECT_TRUE(goBack);
 
     EXPECT_TRUE(host.keyWaits.empty());
     EXPECT_TRUE(host.recordingSpeaker().tones.empty());  // no screen was even opened
@@ -172,19 +163,15 @@ TEST_F(EnvelopeScreensTest, TypeScreensStoreEveryKey) {
     for (const CeilingTypeRow& row : kCeilingTypeTable) {
         host.type("E" + std::string(1, row.key));
         std::string type = "D";
-        bool goBack = true;
-        ceilingTypeScreen(type, goBack);
+        EXPECT_EQ(ceilingTypeScreen(type), kForward);
         EXPECT_EQ(type, std::string(1, row.key));
-        EXPECT_FALSE(goBack);
         EXPECT_EQ(screensWaitedOn(), Strings(2, "ceiltype"));
     }
     for (const FloorTypeRow& row : kFloorTypeTable) {
         host.type("G" + std::string(1, row.key));
         std::string type = "E";
-        bool goBack = true;
-        floorTypeScreen(type, goBack);
+        EXPECT_EQ(floorTypeScreen(type), kForward);
         EXPECT_EQ(type, std::string(1, row.key));
-        EXPECT_FALSE(goBack);
         EXPECT_EQ(screensWaitedOn(), Strings(2, "floortype"));
     }
 }
@@ -194,23 +181,21 @@ TEST_F(EnvelopeScreensTest, TypeScreensOpenOnBAndEnterOrEscKeepTheOpeningType) {
         const char* start;
         const char* keys;
         const char* stored;
-        bool goBack;
+        Flow flow;
     };
     const Case cases[] = {
-        {"", "\r", "B", false},
-        {"", "\x1b", "B", true},
-        {"C", "\r", "C", false},
-        {"A", "\x1b", "A", true},
+        {"", "\r", "B", kForward},
+        {"", "\x1b", "B", kBack},
+        {"C", "\r", "C", kForward},
+        {"A", "\x1b", "A", kBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.keys);
         for (const auto& screen : {ceilingTypeScreen, floorTypeScreen}) {
             host.type(c.keys);
             std::string type = c.start;
-            bool goBack = !c.goBack;
-            screen(type, goBack);
+            EXPECT_EQ(screen(type), c.flow);
             EXPECT_EQ(type, c.stored);
-            EXPECT_EQ(goBack, c.goBack);
         }
     }
 }
@@ -218,11 +203,10 @@ TEST_F(EnvelopeScreensTest, TypeScreensOpenOnBAndEnterOrEscKeepTheOpeningType) {
 TEST_F(EnvelopeScreensTest, TypeScreensNameTheCurrentType) {
     host.type("\r\r");
     std::string type;
-    bool goBack = false;
-    ceilingTypeScreen(type, goBack);
+    EXPECT_EQ(ceilingTypeScreen(type), kForward);
     const host::ScreenSnapshot ceiling = host.snapshot();
     type.clear();
-    floorTypeScreen(type, goBack);
+    EXPECT_EQ(floorTypeScreen(type), kForward);
     const host::ScreenSnapshot floor = host.snapshot();
 
     EXPECT_EQ(ceiling.text(9, 6, 67),
@@ -251,11 +235,9 @@ TEST_F(EnvelopeScreensTest, EveryFloorConstructionKeyStoresItsRow) {
             SCOPED_TRACE(std::string(c.type) + row.key);
             host.type(pastTheEnd(type.constructions) + row.key);
             float heat = 0.5F, cool = 0.5F;
-            bool goBack = true;
-            floorConstructionScreen(c.type, heat, cool, goBack);
+            EXPECT_EQ(floorConstructionScreen(c.type, heat, cool), kForward);
             EXPECT_EQ(heat, row.heatFactor);
             EXPECT_EQ(cool, row.coolFactor);
-            EXPECT_FALSE(goBack);
             EXPECT_EQ(screensWaitedOn(), Strings(2, c.screen));
             const std::string line = " Floor type -->  " + std::string(type.constructionScreenText);
             EXPECT_EQ(host.text(c.row, centredColumn(line), static_cast<int>(line.size())), line);
@@ -280,8 +262,7 @@ TEST_F(EnvelopeScreensTest, FloorConstructionRowsHoldTheirFactors) {
         SCOPED_TRACE(std::string(c.type) + c.key);
         host.type(std::string(1, c.key));
         float heat = 0.5F, cool = 0.5F;
-        bool goBack = false;
-        floorConstructionScreen(c.type, heat, cool, goBack);
+        EXPECT_EQ(floorConstructionScreen(c.type, heat, cool), kForward);
         EXPECT_EQ(heat, c.heat);
         EXPECT_EQ(cool, c.cool);
     }
@@ -293,41 +274,35 @@ TEST_F(EnvelopeScreensTest, FloorConstructionDefaultsAndKeptValues) {
         float heat, cool;
         const char* keys;
         float heatAfter, coolAfter;
-        bool goBack;
+        Flow flow;
     };
     const Case cases[] = {
-        {"no factor, Enter", 0, 0.3F, "\r", 0.312F, 0, false},
-        {"no factor, Esc", 0, 0.3F, "\x1b", 0.312F, 0, true},
-        {"Enter keeps", 0.08F, 0.084F, "K\r", 0.08F, 0.084F, false},
-        {"Esc keeps", 0.08F, 0.084F, "\x1b", 0.08F, 0.084F, true},
+        {"no factor, Enter", 0, 0.3F, "\r", 0.312F, 0, kForward},
+        {"no factor, Esc", 0, 0.3F, "\x1b", 0.312F, 0, kBack},
+        {"Enter keeps", 0.08F, 0.084F, "K\r", 0.08F, 0.084F, kForward},
+        {"Esc keeps", 0.08F, 0.084F, "\x1b", 0.08F, 0.084F, kBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.type(c.keys);
         float heat = c.heat, cool = c.cool;
-        bool goBack = !c.goBack;
-        floorConstructionScreen("C", heat, cool, goBack);
+        EXPECT_EQ(floorConstructionScreen("C", heat, cool), c.flow);
         EXPECT_EQ(heat, c.heatAfter);
         EXPECT_EQ(cool, c.coolAfter);
-        EXPECT_EQ(goBack, c.goBack);
     }
 }
 
-TEST_F(EnvelopeScreensTest, FloorsWithoutAConstructionListShowNothingAndLeaveGoBack) {
+TEST_F(EnvelopeScreensTest, FloorsWithoutAConstructionListShowNothingAndAskNothing) {
     struct Case {
         const char* type;
         float heat, cool;
     };
     for (const Case& c : {Case{"A", 0, 0}, Case{"F", 0.028F, 0}, Case{"X", 0, 0}, Case{"", 0, 0}}) {
-        for (const bool goBackFound : {false, true}) {
-            SCOPED_TRACE(std::string(c.type) + (goBackFound ? " back" : ""));
-            float heat = 0.5F, cool = 0.5F;
-            bool goBack = goBackFound;
-            floorConstructionScreen(c.type, heat, cool, goBack);
-            EXPECT_EQ(heat, c.heat);
-            EXPECT_EQ(cool, c.cool);
-            EXPECT_EQ(goBack, goBackFound);
-        }
+        SCOPED_TRACE(c.type);
+        float heat = 0.5F, cool = 0.5F;
+        EXPECT_EQ(floorConstructionScreen(c.type, heat, cool), kNothingAsked);
+        EXPECT_EQ(heat, c.heat);
+        EXPECT_EQ(cool, c.cool);
     }
     EXPECT_TRUE(host.keyWaits.empty());
     EXPECT_TRUE(host.recordingSpeaker().tones.empty());
@@ -348,11 +323,9 @@ TEST_F(EnvelopeScreensTest, EveryWallKeyStoresItsFactorWithTheStoredPhrasing) {
             host.type(list.answer + pastTheEnd(list.rows) + row.key);
             float factor = 0.07F;
             std::string text = " Frame w/R-11. ";
-            bool goBack = true;
-            wallConstructionScreen(factor, text, goBack);
+            EXPECT_EQ(wallConstructionScreen(factor, text), kForward);
             EXPECT_EQ(factor, row.factor);
             EXPECT_EQ(text, row.storedPhrasing);
-            EXPECT_FALSE(goBack);
             EXPECT_EQ(screensWaitedOn(),
                       (Strings{"wallinsulatedyesorno", list.screen, list.screen}));
         }
@@ -379,8 +352,7 @@ TEST_F(EnvelopeScreensTest, WallRowsHoldTheirFactorsAndPhrasings) {
         host.type(c.keys);
         float factor = 0.5F;
         std::string text = "x";
-        bool goBack = false;
-        wallConstructionScreen(factor, text, goBack);
+        EXPECT_EQ(wallConstructionScreen(factor, text), kForward);
         EXPECT_EQ(factor, c.factor);
         EXPECT_EQ(text, c.stored);
     }
@@ -395,37 +367,36 @@ TEST_F(EnvelopeScreensTest, WallScreensOpenOnTheCurrentPhrasingAndFinishOnTheSto
         const char* shown;  // on the question screen
         float factorAfter;
         const char* textAfter;
-        bool goBack;
+        Flow flow;
     };
     const Case cases[] = {
         {"Esc keeps the current phrasing", 0.077F, "old", "\x1b", " 8 -12 in. block w/R-11. ",
-         0.077F, " 8 -12 in. block w/R-11. ", true},
+         0.077F, " 8 -12 in. block w/R-11. ", kBack},
         {"Enter stores", 0.077F, "old", "\r", " 8 -12 in. block w/R-11. ", 0.077F,
-         " 8 - 12 in. block, w/R-11. ", false},
+         " 8 - 12 in. block, w/R-11. ", kForward},
         {"Enter on a list stores", 0.077F, "old", "Y\r", " 8 -12 in. block w/R-11. ", 0.077F,
-         " 8 - 12 in. block, w/R-11. ", false},
+         " 8 - 12 in. block, w/R-11. ", kForward},
         {"Esc on a list, then Esc", 0.102F, "old", "N\x1b\x1b",
          " Non-ins.8 - 12 in. block  5 - 8 ft. below grade. ", 0.102F,
-         " Non-ins.8 - 12 in. block  5 - 8 ft. below grade. ", true},
+         " Non-ins.8 - 12 in. block  5 - 8 ft. below grade. ", kBack},
         {"no text: frame wall, Esc", 0.5F, "", "\x1b", " Frame w/R-11. ", 0.07F, " Frame w/R-11. ",
-         true},
+         kBack},
         {"no text: frame wall, Enter", 0.5F, "", "\r", " Frame w/R-11. ", 0.07F,
-         " Frame wall w/R-11. ", false},
-        {"no factor, Enter", 0, " Old text. ", "\r", " Old text. ", 0, " None selected. ", false},
-        {"no factor, Esc", 0, " Old text. ", "\x1b", " Old text. ", 0, " Old text. ", true},
+         " Frame wall w/R-11. ", kForward},
+        {"no factor, Enter", 0, " Old text. ", "\r", " Old text. ", 0, " None selected. ",
+         kForward},
+        {"no factor, Esc", 0, " Old text. ", "\x1b", " Old text. ", 0, " Old text. ", kBack},
         {"unknown factor", 0.123F, " Old text. ", "\r", " Old text. ", 0.123F, " Old text. ",
-         false},
+         kForward},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.type(c.keys);
         float factor = c.factor;
         std::string text = c.text;
-        bool goBack = !c.goBack;
-        wallConstructionScreen(factor, text, goBack);
+        EXPECT_EQ(wallConstructionScreen(factor, text), c.flow);
         EXPECT_EQ(factor, c.factorAfter);
         EXPECT_EQ(text, c.textAfter);
-        EXPECT_EQ(goBack, c.goBack);
         const std::string_view shown = c.shown;
         EXPECT_EQ(
             host.keyWaits.front().text(10, centredColumn(shown), static_cast<int>(shown.size())),
@@ -438,8 +409,7 @@ TEST_F(EnvelopeScreensTest, WallScreensPrintTheTextAtOneColumn) {
     host.type("N\x1bY\x1b\x1b");
     float factor = 0.077F;
     std::string text = "old";
-    bool goBack = false;
-    wallConstructionScreen(factor, text, goBack);
+    EXPECT_EQ(wallConstructionScreen(factor, text), kBack);
     const std::vector<host::ScreenSnapshot> waits = host.keyWaits;
     EXPECT_EQ(screensWaitedOn(),
               (Strings{"wallinsulatedyesorno", "wallwithnoins", "wallinsulatedyesorno",
@@ -469,23 +439,23 @@ TEST_F(EnvelopeScreensTest, WallScreensPrintTheTextAtOneColumn) {
 
 // --- common keys ---------------------------------------------------------------------------
 
-using ScreenRun = std::function<void(AnalysisRecord&, bool&)>;
+using ScreenRun = std::function<console::Flow(AnalysisRecord&)>;
 
-void runWall(AnalysisRecord& r, bool& goBack) {
-    wallConstructionScreen(r.wallFactor, r.wallText, goBack);
+console::Flow runWall(AnalysisRecord& r) {
+    return wallConstructionScreen(r.wallFactor, r.wallText);
 }
-void runFloorType(AnalysisRecord& r, bool& goBack) {
-    floorTypeScreen(r.floorType, goBack);
+console::Flow runFloorType(AnalysisRecord& r) {
+    return floorTypeScreen(r.floorType);
 }
-void runFloorConstruction(AnalysisRecord& r, bool& goBack) {
-    floorConstructionScreen(r.floorType, r.floorHeatFactor, r.floorCoolFactor, goBack);
+console::Flow runFloorConstruction(AnalysisRecord& r) {
+    return floorConstructionScreen(r.floorType, r.floorHeatFactor, r.floorCoolFactor);
 }
-void runCeilingType(AnalysisRecord& r, bool& goBack) {
-    ceilingTypeScreen(r.ceilingType, goBack);
+console::Flow runCeilingType(AnalysisRecord& r) {
+    return ceilingTypeScreen(r.ceilingType);
 }
-void runCeilingInsulation(AnalysisRecord& r, bool& goBack) {
-    ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
-                            r.ceilingInsulationText, goBack);
+console::Flow runCeilingInsulation(AnalysisRecord& r) {
+    return ceilingInsulationScreen(r.ceilingType, r.ceilingHeatFactor, r.ceilingCoolFactor,
+                                   r.ceilingInsulationText);
 }
 
 TEST_F(EnvelopeScreensTest, CapsLockAfterEachWayOut) {
@@ -517,8 +487,7 @@ TEST_F(EnvelopeScreensTest, CapsLockAfterEachWayOut) {
         AnalysisRecord record;
         record.floorType = "B";
         record.ceilingType = "B";
-        bool goBack = false;
-        c.run(record, goBack);
+        (void)c.run(record);
         EXPECT_TRUE(std::all_of(host.keyWaits.begin(), host.keyWaits.end(),
                                 [](const host::ScreenSnapshot& s) { return s.capsLock; }));
         EXPECT_EQ(host.keyboard().capsLock(), c.capsLockAfter);
@@ -556,11 +525,9 @@ TEST_F(EnvelopeScreensTest, HelpAndExitRunTheirHooksAndDrawTheSameScreenAgain) {
         AnalysisRecord record;
         record.floorType = c.floorType;
         record.ceilingType = c.ceilingType;
-        bool goBack = false;
-        c.run(record, goBack);
+        EXPECT_EQ(c.run(record), kForward);
         EXPECT_EQ(helpTopics, Strings{c.topic});
         EXPECT_EQ(exits, 1);
-        EXPECT_FALSE(goBack);  // help left with Esc does not leave the screen
         Strings shown = screensWaitedOn();
         shown.erase(shown.begin(), shown.end() - 3);
         EXPECT_EQ(shown, Strings(3, c.screen));

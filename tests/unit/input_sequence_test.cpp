@@ -14,9 +14,11 @@
 namespace zem::calc {
 namespace {
 
+using console::Flow;
+
 // Fake steps that record their visits; the user presses Esc on the visits listed in `escOn`
 // (step, how many times it was visited before). Step 20 and 22 behave like their screens for
-// floor type A and ceiling type A: 20 leaves goBack as found, 22 clears it.
+// floor type A and ceiling type A: 20 has nothing to ask, 22 always goes forward.
 class SequenceRecorder {
 public:
     SequenceRecorder(std::string type, std::set<std::pair<int, int>> escOn)
@@ -25,12 +27,13 @@ public:
     SequenceSteps steps() {
         SequenceSteps steps;
         for (int step = 1; step <= kStepCount; ++step) {
-            steps[step] = [this, step](AnalysisRecord& record, bool& goBack) {
+            steps[step] = [this, step](AnalysisRecord& record) {
                 const int visit = visits_[step]++;
                 order.push_back(step);
                 if (step == kAnalysisTypeStep) record.analysisType = type_;
-                if (step == 20) return;
-                goBack = step != 22 && escOn_.count({step, visit}) > 0;
+                if (step == 20) return Flow::kNothingAsked;
+                const bool esc = step != 22 && escOn_.count({step, visit}) > 0;
+                return esc ? Flow::kBack : Flow::kForward;
             };
         }
         return steps;
@@ -74,8 +77,7 @@ TEST_P(InputSequence, VisitsTheStepsInOrder) {
     const SequenceCase& c = GetParam();
     SequenceRecorder recorder(c.type, c.escOn);
     AnalysisRecord record;
-    bool goBack = false;
-    EXPECT_EQ(runInputSequence(record, goBack, c.firstStep, recorder.steps()), c.end);
+    EXPECT_EQ(runInputSequence(record, c.firstStep, recorder.steps()), c.end);
     EXPECT_EQ(recorder.order, c.order);
 }
 

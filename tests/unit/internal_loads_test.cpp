@@ -26,11 +26,10 @@ protected:
     // A help page in colours of its own, and F10 doing nothing.
     void SetUp() override {
         EntryScreenTest::SetUp();
-        console::setEntryHooks({[this](std::string_view topic, bool& goBack) {
+        console::setEntryHooks({[this](std::string_view topic) {
                                     helpTopics.emplace_back(topic);
                                     console::setColours(console::kWhite, console::kRed);
                                     console::printAt(5, 1, "HELP PAGE");
-                                    goBack = true;  // as when the help page is left with Esc
                                 },
                                 {}});
     }
@@ -38,7 +37,7 @@ protected:
 
 struct LoadScreen {
     const char* name;
-    void (*enter)(float&, bool&);
+    console::Flow (*enter)(float&);
     int column;  // of the current-value line on row 12
     const char* textAfter;
     const char* helpTopic;
@@ -56,18 +55,18 @@ TEST_F(InternalLoadScreensTest, CountsMustBeAboveZero) {
         float start;
         const char* keys;  // " " after a refused count acknowledges the warning
         float stored;
-        bool goBack;
+        Flow flow;
         long warnings;
     };
     const Case cases[] = {
-        {"Enter keeps", 2, "\r", 2, false, 0},
-        {"half a unit", 2, ".5\r", 0.5F, false, 0},
-        {"zero refused", 2, "0\r \r", 2, false, 1},
-        {"negative refused", 2, "-4\r \r", 2, false, 1},
-        {"text reads as zero", 2, "abc\r \r", 2, false, 1},
-        {"kept zero refused until a count is typed", 0, "\r 12\r", 12, false, 1},
-        {"Esc keeps", 2, "\x1b", 2, true, 0},
-        {"Esc after a refusal keeps the opening count", 2, "0\r \x1b", 2, true, 1},
+        {"Enter keeps", 2, "\r", 2, kForward, 0},
+        {"half a unit", 2, ".5\r", 0.5F, kForward, 0},
+        {"zero refused", 2, "0\r \r", 2, kForward, 1},
+        {"negative refused", 2, "-4\r \r", 2, kForward, 1},
+        {"text reads as zero", 2, "abc\r \r", 2, kForward, 1},
+        {"kept zero refused until a count is typed", 0, "\r 12\r", 12, kForward, 1},
+        {"Esc keeps", 2, "\x1b", 2, kBack, 0},
+        {"Esc after a refusal keeps the opening count", 2, "0\r \x1b", 2, kBack, 1},
     };
     for (const LoadScreen& screen : kLoadScreens) {
         for (const Case& c : cases) {
@@ -75,10 +74,8 @@ TEST_F(InternalLoadScreensTest, CountsMustBeAboveZero) {
             host.type(c.keys);
             const long warningsBefore = warningsShown();
             float count = c.start;
-            bool goBack = !c.goBack;
-            screen.enter(count, goBack);
+            EXPECT_EQ(screen.enter(count), c.flow);
             EXPECT_EQ(count, c.stored);
-            EXPECT_EQ(goBack, c.goBack);
             EXPECT_EQ(warningsShown() - warningsBefore, c.warnings);
         }
     }
@@ -88,8 +85,7 @@ TEST_F(InternalLoadScreensTest, OpeningResetShowsTwoPersons) {
     AnalysisRecord record;
     openingReset(record);
     host.type("\r");
-    bool goBack = false;
-    enterPersonCount(record.personCount, goBack);
+    EXPECT_EQ(enterPersonCount(record.personCount), kForward);
     EXPECT_EQ(record.personCount, 2);
     EXPECT_EQ(host.text(12, 11, 26), " There are currently [ 2 ]");
 }
@@ -100,10 +96,8 @@ TEST_F(InternalLoadScreensTest, EachScreenShowsItsLineAndIsRedrawnAfterHelp) {
         host.keyWaits.clear();
         host.press(keys::kF1).type("3\r");
         float count = 1.5F;
-        bool goBack = false;
-        screen.enter(count, goBack);
+        EXPECT_EQ(screen.enter(count), kForward);
         EXPECT_EQ(count, 3);
-        EXPECT_FALSE(goBack);
         EXPECT_EQ(helpTopics.back(), screen.helpTopic);
 
         const std::string line = " There are currently [ 1.5 " + std::string(screen.textAfter);

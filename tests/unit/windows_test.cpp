@@ -79,10 +79,8 @@ TEST_F(WindowScreensTest, FiveCountsInOrderMakeTheTotal) {
     AnalysisRecord record;
     setCounts(record, 9, 9, 9, 9, 9, 45);
     host.type("2\r0\r3\r1\r4\r");
-    bool goBack = true;
-    enterWindowCounts(record, goBack);
+    EXPECT_EQ(enterWindowCounts(record), kForward);
     EXPECT_EQ(countsOf(record), (std::vector<float>{2, 0, 3, 1, 4, 10}));
-    EXPECT_FALSE(goBack);
     EXPECT_EQ(screensWaitedOn(), (Strings{"winnumnorth[ 9 ]", "winnumnorthWE[ 9 ]", "winnumwe[ 9 ]",
                                           "winnumsouthwe[ 9 ]", "winnumsouth[ 9 ]"}));
 }
@@ -91,8 +89,7 @@ TEST_F(WindowScreensTest, CountScreenShowsItsCountAndEchoesTheTypedNumber) {
     AnalysisRecord record;
     setCounts(record, 1.5F, 0, 0, 0, 0, 1.5F);
     host.type("12\r");
-    bool goBack = false;
-    EXPECT_THROW(enterWindowCounts(record, goBack), host::ScriptEnded);
+    EXPECT_THROW((void)enterWindowCounts(record), host::ScriptEnded);
     const host::ScreenSnapshot& first = host.keyWaits.front();
     const std::string line = " Currently there are [ 1.5 ] windows entered. ";
     EXPECT_EQ(first.text(12, 16, static_cast<int>(line.size())), line);
@@ -107,7 +104,7 @@ TEST_F(WindowScreensTest, EscapeAndRefusalsBetweenTheCountScreens) {
         const char* keys;  // " " after a refused count acknowledges the warning
         Strings screens;
         std::vector<float> counts;  // the five counts and the total afterwards
-        bool goBack;
+        Flow flow;
         long warnings;
     };
     const Case cases[] = {
@@ -116,34 +113,32 @@ TEST_F(WindowScreensTest, EscapeAndRefusalsBetweenTheCountScreens) {
          {"winnumnorth[ 1 ]", "winnumnorthWE[ 2 ]", "winnumnorth[ 5 ]", "winnumnorthWE[ 2 ]",
           "winnumwe[ 3 ]", "winnumsouthwe[ 4 ]", "winnumsouth[ 5 ]"},
          {1, 2, 3, 4, 5, 15},
-         false,
+         kForward,
          0},
         {"Esc on the first screen ends with the counts and total it started with",
          "7\r8\r\x1b\x1b\x1b",
          {"winnumnorth[ 1 ]", "winnumnorthWE[ 2 ]", "winnumwe[ 3 ]", "winnumnorthWE[ 8 ]",
           "winnumnorth[ 7 ]"},
          {1, 2, 3, 4, 5, 99},
-         true,
+         kBack,
          0},
         {"a negative count shows the warning and the same screen with the opening count",
          "\r\r6\r\x1b-1\r \r\r\r",
          {"winnumnorth[ 1 ]", "winnumnorthWE[ 2 ]", "winnumwe[ 3 ]", "winnumsouthwe[ 4 ]",
           "winnumwe[ 6 ]", "", "winnumwe[ 3 ]", "winnumsouthwe[ 4 ]", "winnumsouth[ 5 ]"},
          {1, 2, 3, 4, 5, 15},
-         false,
+         kForward,
          1},
-        {"counts need not be whole", "\r\r\r.5\r\r", {}, {1, 2, 3, 0.5F, 5, 11.5F}, false, 0},
+        {"counts need not be whole", "\r\r\r.5\r\r", {}, {1, 2, 3, 0.5F, 5, 11.5F}, kForward, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AnalysisRecord record;
         setCounts(record, 1, 2, 3, 4, 5, 99);  // a total that no longer matches: left alone
         host.type(c.keys);
-        bool goBack = !c.goBack;
         const long warningsBefore = warningsShown();
-        enterWindowCounts(record, goBack);
+        EXPECT_EQ(enterWindowCounts(record), c.flow);
         EXPECT_EQ(countsOf(record), c.counts);
-        EXPECT_EQ(goBack, c.goBack);
         EXPECT_EQ(warningsShown() - warningsBefore, c.warnings);
         const Strings screens = screensWaitedOn();
         if (!c.screens.empty()) {
@@ -158,8 +153,7 @@ TEST_F(WindowScreensTest, HelpOnEveryCountScreenAndExitRedrawsTheSameScreen) {
     setCounts(record, 1, 2, 3, 4, 5, 15);
     for (int screen = 0; screen < 4; ++screen) host.press(keys::kF1).press(keys::kEnter);
     host.press(keys::kF1).press(keys::kF10);
-    bool goBack = false;
-    EXPECT_THROW(enterWindowCounts(record, goBack), host::ScriptEnded);
+    EXPECT_THROW((void)enterWindowCounts(record), host::ScriptEnded);
     EXPECT_EQ(helpTopics, Strings(5, "windows1A"));
     EXPECT_EQ(exits, 1);
     const Strings screens = screensWaitedOn();
@@ -188,10 +182,8 @@ TEST_F(WindowScreensTest, EveryGlazingKeyStoresItsRow) {
         // A lower-case letter and the letter after the table are ignored.
         host.type(std::string{static_cast<char>(row.key - 'A' + 'a'), 'P', row.key});
         AnalysisRecord record;
-        bool goBack = true;
-        chooseWindowType(record, goBack);
+        EXPECT_EQ(chooseWindowType(record), kForward);
         expectRow(record, row);
-        EXPECT_FALSE(goBack);
         EXPECT_EQ(host.keyWaits.size(), 3U);
         host.keyWaits.clear();
     }
@@ -214,8 +206,7 @@ TEST_F(WindowScreensTest, GlazingRowsHoldTheirTextsAndFactors) {
         SCOPED_TRACE(c.key);
         host.type(std::string(1, c.key));
         AnalysisRecord record;
-        bool goBack = false;
-        chooseWindowType(record, goBack);
+        EXPECT_EQ(chooseWindowType(record), kForward);
         EXPECT_EQ(record.windowText, c.text);
         EXPECT_EQ(
             (std::vector<float>{record.windowHeatFactor, record.windowCoolFactorNorth,
@@ -229,27 +220,24 @@ TEST_F(WindowScreensTest, GlazingMenuStartsFromTypeAOnEveryVisit) {
     struct Case {
         const char* name;
         std::vector<host::Key> keys;
-        bool goBack;
+        Flow flow;
     };
     const Case cases[] = {
-        {"Enter", {keys::kEnter}, false},
-        {"Esc", {keys::kEscape}, true},
-        {"help, then Enter", {keys::kF1, keys::kEnter}, false},
-        {"exit declined, then Enter", {keys::kF10, keys::kEnter}, false},
+        {"Enter", {keys::kEnter}, kForward},
+        {"Esc", {keys::kEscape}, kBack},
+        {"help, then Enter", {keys::kF1, keys::kEnter}, kForward},
+        {"exit declined, then Enter", {keys::kF10, keys::kEnter}, kForward},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AnalysisRecord record;
         host.type("D");
-        bool goBack = false;
-        chooseWindowType(record, goBack);
+        ASSERT_EQ(chooseWindowType(record), kForward);
         ASSERT_EQ(record.windowType, "D");
 
         for (const host::Key key : c.keys) host.press(key);
-        goBack = !c.goBack;
-        chooseWindowType(record, goBack);
+        EXPECT_EQ(chooseWindowType(record), c.flow);
         expectRow(record, kDefaultWindowType);
-        EXPECT_EQ(goBack, c.goBack);
         EXPECT_FALSE(host.keyboard().capsLock());
     }
     EXPECT_EQ(helpTopics, Strings{"windows1b"});
@@ -262,8 +250,7 @@ TEST_F(WindowScreensTest, GlazingMenuLayout) {
     record.windowType = "K";
     record.windowText = "Single glazed, reflective, no storm. ";
     host.press(keys::kF1).press(keys::kEnter);
-    bool goBack = false;
-    chooseWindowType(record, goBack);
+    EXPECT_EQ(chooseWindowType(record), kForward);
     ASSERT_EQ(host.keyWaits.size(), 2U);
     for (const host::ScreenSnapshot& wait : host.keyWaits) {
         EXPECT_EQ(wait.text(kMarkerRow, 1, 11), "windowtype3");
