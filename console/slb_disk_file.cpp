@@ -34,12 +34,15 @@ std::int16_t openDiskLibraryFile(std::string_view name, std::unique_ptr<LibraryF
         return console::kLibraryNotOpen;
     }
     host::FileDevice& files = host::current().files();
-    host::EntryKind kind = host::EntryKind::kOther;
-    if (files.lookUp(name, &kind) == host::kDosOk && kind != host::EntryKind::kFile) {
+    std::unique_ptr<host::File> opened;
+    const int error = files.open(name, host::OpenMode::kRead, opened);
+    // A directory or device of that name is no library; a file that may not be read is refused.
+    host::EntryKind kind = host::EntryKind::kFile;
+    if (error == kErrorPermissionDenied && files.lookUp(name, &kind) == host::kDosOk &&
+        kind != host::EntryKind::kFile) {
         return console::kLibraryNotOpen;
     }
-    std::unique_ptr<host::File> opened;
-    const int call = host::dosCallErrorFor(files.open(name, host::OpenMode::kRead, opened));
+    const int call = host::dosCallErrorFor(error);
     if (call == host::kDosCallFileNotFound || call == host::kDosCallPathNotFound) {
         return console::kLibraryNotOpen;
     }
