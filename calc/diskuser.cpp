@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <vector>
 
 #include "calc/data_file.h"
 #include "calc/error_handler.h"
 #include "console/entry_patterns.h"
+#include "console/host/file_device.h"
+#include "console/host/host.h"
 #include "console/host/text_screen.h"
 #include "console/keyboard_ops.h"
 #include "console/line_editor.h"
@@ -74,7 +75,7 @@ void addRows(std::vector<std::string>& rows, std::string_view line) {
 // The listing, row by row: the current drive and directory, the data files four to a line, and
 // the free space. A directory that cannot be read shows why in place of its files; the dialogue
 // goes on, and the same trouble is reported when a file of it is named.
-std::vector<std::string> listingRows(const host::DosFiles& files) {
+std::vector<std::string> listingRows(const host::FileDevice& files) {
     std::vector<std::string> rows;
     addRows(rows, files.currentDirectoryName());
     std::vector<host::DosDirectoryEntry> entries;
@@ -137,7 +138,7 @@ void showAccessDenied() {
 }
 
 // Steps 1 to 6: the screen with its listing and the name typed at (22, 37).
-std::string askForName(bool saving, const host::DosFiles& files) {
+std::string askForName(bool saving, const host::FileDevice& files) {
     setNormalColours();
     setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
     clearTextArea();
@@ -177,10 +178,10 @@ bool confirmOverwrite() {
     }
 }
 
-Next save(const std::string& fileName, const AnalysisRecord& record, host::DosFiles& files) {
-    if (findFileOnPath(files, fileName) && !confirmOverwrite()) return Next::kStartAgain;
+Next save(const std::string& fileName, const AnalysisRecord& record, host::FileDevice& files) {
+    if (files.findOnPath(fileName) && !confirmOverwrite()) return Next::kStartAgain;
     const int error = files.replaceFile(fileName, dataFileLine(record));
-    if (error == host::kDosPermissionDenied) {
+    if (error == kErrorPermissionDenied) {
         showAccessDenied();
         return Next::kStartAgain;
     }
@@ -188,10 +189,10 @@ Next save(const std::string& fileName, const AnalysisRecord& record, host::DosFi
     return Next::kDone;
 }
 
-Next load(const std::string& fileName, AnalysisRecord& record, const host::DosFiles& files) {
+Next load(const std::string& fileName, AnalysisRecord& record, const host::FileDevice& files) {
     std::string contents;
     const int error = files.readFile(fileName, kDataFileMaxBytes + 1, contents);
-    if (error == host::kDosPermissionDenied) {
+    if (error == kErrorPermissionDenied) {
         showAccessDenied();
         return Next::kStartAgain;
     }
@@ -205,33 +206,8 @@ Next load(const std::string& fileName, AnalysisRecord& record, const host::DosFi
 
 }  // namespace
 
-bool findFileOnPath(const host::DosFiles& files, std::string_view fileName) {
-    if (fileName.empty()) return false;
-    if (files.lookUp(fileName) == host::kDosOk) return true;
-    const char* path = std::getenv("PATH");
-    if (path == nullptr) return false;
-    // Host directories separated by ':'; an empty one is the current directory, already seen.
-    const std::string_view directories = path;
-    std::size_t start = 0;
-    while (start <= directories.size()) {
-        std::size_t end = directories.find(':', start);
-        if (end == std::string_view::npos) end = directories.size();
-        const std::string directory(directories.substr(start, end - start));
-        if (!directory.empty() && files.lookUpIn(directory, fileName) == host::kDosOk) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
 void dataFileDialogue(char mode, std::string& dataFileName, AnalysisRecord& record) {
-    host::DosFiles files;
-    dataFileDialogue(mode, dataFileName, record, files);
-}
-
-void dataFileDialogue(char mode, std::string& dataFileName, AnalysisRecord& record,
-                      host::DosFiles& files) {
+    host::FileDevice& files = host::current().files();
     const bool saving = mode == 'S' || mode == 's';
     for (;;) {
         dataFileName = askForName(saving, files);

@@ -20,8 +20,6 @@ namespace {
 
 constexpr double kFarewellSeconds = 3;
 constexpr int kFarewellRow = 12;
-// The host's error number when the launcher exists but may not be run.
-constexpr int kHostAccessDenied = 5;
 
 // Shows the question's library screen over a red work area and waits for capital Y or N;
 // true for Y. Every other key, lower-case letters included, is ignored.
@@ -56,8 +54,7 @@ void sayFarewell(int col, std::string_view text) {
 
 [[noreturn]] void startLauncher() {
     sayFarewell(23, " MAIN MENU PROGRAM NOW BOOTING!! ");
-    const int error = host::current().startProgram(std::string(kLauncherFileName));
-    raiseError(error == kHostAccessDenied ? kErrorPermissionDenied : error);
+    raiseError(host::current().startProgram(std::string(kLauncherFileName)));
 }
 
 [[noreturn]] void returnToDos() {

@@ -13,8 +13,8 @@ inline constexpr std::string_view kLauncherFileName = "zemmenu";
 // shown; the caller draws its own screen again. Otherwise the status clock is stopped, Caps Lock
 // switched off and the normal colours set, and either the launcher takes this program's place
 // or the program ends with status 0 on a cleared screen. When the launcher cannot be started
-// the error is raised (53 when the file is missing) for the error handler of the step that
-// called this.
+// the host's error number is raised (file not found when the file is missing) for the error
+// handler of the step that called this.
 void exitProgram();
 
 }  // namespace zem::calc

@@ -37,7 +37,7 @@ constexpr std::array kDescriptions = {
     Described{kErrorInputPastEnd, "input past end of file"},
     Described{63, "bad record number"},
     Described{kErrorBadFileName, "bad file name"},
-    Described{67, "too many files"},
+    Described{kErrorTooManyFiles, "too many files"},
     Described{68, "device unavailable"},
     Described{kErrorPermissionDenied, "permission denied"},
     Described{kErrorDiskNotReady, "disk not ready"},

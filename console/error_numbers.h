@@ -6,19 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "console/host/dos_errors.h"
+
 namespace zem {
 
+// The numbers of the program's own errors; those of the disk are in dos_errors.h.
 inline constexpr int kErrorOutOfMemory = 7;
 inline constexpr int kErrorDeviceFault = 25;
 inline constexpr int kErrorOutOfPaper = 27;
 inline constexpr int kErrorInternal = 51;
-inline constexpr int kErrorFileNotFound = 53;
-inline constexpr int kErrorDiskFull = 61;
 inline constexpr int kErrorInputPastEnd = 62;
-inline constexpr int kErrorBadFileName = 64;
-inline constexpr int kErrorPermissionDenied = 70;
-inline constexpr int kErrorDiskNotReady = 71;
-inline constexpr int kErrorDiskMedia = 72;
 
 // Exit status of a program ended by an error it could not handle.
 inline constexpr int kUnhandledErrorStatus = 1;

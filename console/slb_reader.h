@@ -42,10 +42,10 @@ private:
     std::size_t position_ = 0;
 };
 
-// Opens a library file by plain name (no directory part) in the current directory, read-only.
-// kLibraryOk with the file; kLibraryNotOpen when there is no regular file of that name; a
-// positive DOS error code when the system refuses it (4 too many open files, 5 access denied,
-// 31 any other failure).
+// Opens a library file by plain name (no directory part) in the current directory, read-only,
+// on the host's file device. kLibraryOk with the file; kLibraryNotOpen when there is no regular
+// file of that name; a positive DOS error code when the disk refuses it (4 too many open files,
+// 5 access denied, 21 drive not ready, 31 any other failure).
 std::int16_t openDiskLibraryFile(std::string_view name, std::unique_ptr<LibraryFile>& file);
 
 class ScreenLibrary {

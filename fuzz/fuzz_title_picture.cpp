@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& kind : {zem::menu::kEgaPicture, zem::menu::kCgaPicture}) {
         zem::host::TestHost host;
         zem::host::HostScope scope(host);
-        zem::menu::FileServices files(directory);
+        host.files().workIn(directory);
+        zem::menu::FileServices files(host.files());
         try {
             zem::menu::showPictureFile(files, "title.ttl", kind.graphicsMode, kind.byteLimit,
                                        kind.segment);

@@ -10,18 +10,16 @@
 //   2           (stamp operations only) a time or date text shorter than eight characters
 #pragma once
 
-#include <sys/types.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "console/host/dos_files.h"
+#include "console/host/file_device.h"
 
 namespace zem::menu {
 
@@ -34,14 +32,14 @@ inline constexpr int kCriticalReadFault = 11;
 inline constexpr int kCriticalGeneralFailure = 12;
 inline constexpr int kWriteProtected = 255;
 inline constexpr int kDosRefused = 256;  // plus the DOS error code
-inline constexpr int kFileNotFoundResult = kDosRefused + 2;
-inline constexpr int kPathNotFoundResult = kDosRefused + 3;
-inline constexpr int kTooManyOpenFilesResult = kDosRefused + 4;
-inline constexpr int kAccessDeniedResult = kDosRefused + 5;
-inline constexpr int kInvalidHandleResult = kDosRefused + 6;
-inline constexpr int kInvalidMemoryBlockResult = kDosRefused + 9;
-inline constexpr int kInvalidAccessResult = kDosRefused + 12;
-inline constexpr int kInvalidDataResult = kDosRefused + 13;
+inline constexpr int kFileNotFoundResult = kDosRefused + host::kDosCallFileNotFound;
+inline constexpr int kPathNotFoundResult = kDosRefused + host::kDosCallPathNotFound;
+inline constexpr int kTooManyOpenFilesResult = kDosRefused + host::kDosCallTooManyOpenFiles;
+inline constexpr int kAccessDeniedResult = kDosRefused + host::kDosCallAccessDenied;
+inline constexpr int kInvalidHandleResult = kDosRefused + host::kDosCallInvalidHandle;
+inline constexpr int kInvalidMemoryBlockResult = kDosRefused + host::kDosCallInvalidMemoryBlock;
+inline constexpr int kInvalidAccessResult = kDosRefused + host::kDosCallInvalidAccess;
+inline constexpr int kInvalidDataResult = kDosRefused + host::kDosCallInvalidData;
 // Stamp operations: the time or date text has fewer than eight characters.
 inline constexpr int kStampTextTooShort = 2;
 
@@ -55,15 +53,7 @@ inline constexpr int kAccessReadWrite = 2;
 inline constexpr std::size_t kPictureHeaderBytes = 7;
 
 // A DOS date and time: the fields of a stamp text.
-struct DosStamp {
-    int year = 1980;  // 1980-2107
-    int month = 1;
-    int day = 1;
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;  // even: DOS keeps two-second units
-    bool operator==(const DosStamp&) const = default;
-};
+using host::DosStamp;
 
 // "hh:mm:ss" and "mm/dd/yy": each field v as the characters 48 + v / 10 and 48 + v % 10, the
 // year field being the year - 1900 (so 2026 is "<6").
@@ -81,24 +71,23 @@ enum class DriveSelection { kSelected, kEmptyText, kNotADrive };
 
 class FileServices {
 public:
-    // C: is current, with its current directory at this host directory (the process's when
-    // empty); other drives are mapped as the DOS file device maps them.
-    explicit FileServices(std::string currentDirectory = {});
-    virtual ~FileServices();  // closes what is still open
+    // Over the file device given; C: is its current drive to begin with.
+    explicit FileServices(host::FileDevice& device) : device_(device) {}
+    ~FileServices() = default;  // what is still open is closed, created files discarded
     FileServices(const FileServices&) = delete;
     FileServices& operator=(const FileServices&) = delete;
 
     // A name without a drive letter is taken on the current drive.
     [[nodiscard]] int openFile(std::string_view name, int access, FileHandle& handle);
-    // Creates a normal file (attribute 0) for reading and writing. It is written as a new file
-    // beside the name and takes the name when it is closed, so an existing file of that name
-    // (or a link there) is replaced whole, never written through; a directory or device of
-    // that name is refused.
+    // Creates a normal file (attribute 0) for reading and writing. It is written apart from the
+    // name and takes the name when it is closed, so an existing file of that name (or a link
+    // there) is replaced whole, never written through; a directory or device of that name is
+    // refused. A copy killed half way leaves nothing behind.
     [[nodiscard]] int createFile(std::string_view name, int attribute, FileHandle& handle);
     // Closes the file; a stamp set on it takes effect now, and a created file takes its name.
     [[nodiscard]] int closeFile(FileHandle handle);
-    // Closes the file without keeping a created one: it is removed and the name keeps the file
-    // it had. A file opened with openFile is simply closed.
+    // Closes the file without keeping a created one: the name keeps the file it had. A file
+    // opened with openFile is simply closed.
     [[nodiscard]] int discardFile(FileHandle handle);
 
     // Reads up to count bytes into the memory (from the current position when position is 0,
@@ -133,39 +122,25 @@ public:
     [[nodiscard]] bool isDirectory(std::string_view path) const;
     // Makes the drive named by the first character of the text (either case) current.
     void selectDrive(std::string_view driveText);
-    [[nodiscard]] char currentDrive() const { return currentDrive_; }
-    [[nodiscard]] int currentDriveNumber() const { return currentDrive_ - 'A' + 1; }
+    [[nodiscard]] char currentDrive() const { return device_.currentDrive(); }
+    [[nodiscard]] int currentDriveNumber() const { return currentDrive() - 'A' + 1; }
     [[nodiscard]] DriveSelection lastDriveSelection() const { return lastSelection_; }
 
-protected:
-    // The host calls the block operations are made of, so that a test can make them fail or
-    // fill the disk. Each returns as its POSIX counterpart does, with errno set on failure.
-    virtual ssize_t hostRead(int fd, void* data, std::size_t size);
-    virtual ssize_t hostWrite(int fd, const void* data, std::size_t size);
-
 private:
-    struct OpenFile {
-        int fd = -1;
-        std::optional<timespec> stamp;  // last-write time to set when the file is closed
-        std::string written;            // a created file: the host path it is written at
-        std::string replaces;           // and the host path it takes when it is closed
-    };
     static constexpr FileHandle kFirstHandle = 5;  // 0-4 are the standard devices
     static constexpr std::size_t kHandleCount = 15;
 
-    [[nodiscard]] std::string onCurrentDrive(std::string_view name) const;
-    [[nodiscard]] int missingResult(const std::string& dosName) const;
-    [[nodiscard]] int hostPathOf(std::string_view name, bool mayBeNew, std::string& path) const;
-    [[nodiscard]] int openHost(std::string_view name, int flags, FileHandle& handle);
-    [[nodiscard]] std::size_t freeSlot() const;
-    FileHandle adopt(std::size_t slot, OpenFile file);
-    [[nodiscard]] OpenFile* find(FileHandle handle);
-    [[nodiscard]] int readInto(int fd, std::uint8_t* data, std::size_t& count);
+    [[nodiscard]] int resultFor(int error, std::string_view name, host::Transfer transfer) const;
+    [[nodiscard]] host::File* find(FileHandle handle);
+    [[nodiscard]] bool hasFreeHandle() const;
+    [[nodiscard]] host::File* blockFile(FileHandle handle, std::uint32_t position,
+                                        std::size_t wanted, std::size_t memoryBytes,
+                                        host::Transfer transfer, int& result);
+    [[nodiscard]] int adopt(int error, std::unique_ptr<host::File> file, FileHandle& handle);
 
-    host::DosFiles dosFiles_;
-    char currentDrive_ = 'C';
+    host::FileDevice& device_;
     DriveSelection lastSelection_ = DriveSelection::kSelected;
-    std::array<OpenFile, kHandleCount> files_{};
+    std::array<std::unique_ptr<host::File>, kHandleCount> files_{};
 };
 
 }  // namespace zem::menu

@@ -23,8 +23,6 @@ using host::charKey;
 constexpr double kBannerSeconds = 5;
 constexpr double kLoadingPauseSeconds = 1;
 constexpr double kExitPauseSeconds = 3;
-// The host's error number when the program exists but may not be run.
-constexpr int kHostAccessDenied = 5;
 
 void startUp(FileServices& files) {
     resetScrollingRegion();
@@ -62,8 +60,7 @@ void startUp(FileServices& files) {
     printAt(12, 26, "  ZEM PROGRAM NOW LOADING!  ");
     setColours(kLightGrey, kBlack);
     runTrapped([] {
-        const int error = host::current().startProgram(std::string(kAnalysisProgramFileName));
-        raiseLauncherError(error == kHostAccessDenied ? kErrorPermissionDenied : error);
+        raiseLauncherError(host::current().startProgram(std::string(kAnalysisProgramFileName)));
     });
     // The trap returns only after a hand-over that did not fail, which never comes back.
     std::terminate();
@@ -106,7 +103,7 @@ void menuPass(FileServices& files) {
 }  // namespace
 
 console::ProgramOutcome runLauncher() {
-    FileServices files;
+    FileServices files(host::current().files());
     return runLauncher(files);
 }
 

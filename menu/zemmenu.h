@@ -12,7 +12,7 @@ namespace zem::menu {
 inline constexpr std::string_view kAnalysisProgramFileName = "zemcalc";
 
 // Runs the launcher on the current host until it ends or hands over to the analysis program,
-// with the file services of the current directory.
+// with file services over the host's file device.
 console::ProgramOutcome runLauncher();
 // The same with the file services given (the duplication copies through them).
 console::ProgramOutcome runLauncher(FileServices& files);

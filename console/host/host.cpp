@@ -2,9 +2,6 @@
 // time of day, and the current-host accessor.
 #include "console/host/host.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -72,22 +69,6 @@ Key Host::waitForKey() {
         if (auto key = keyboard().poll()) return *key;
         waitForTick();
     }
-}
-
-int Host::startProgram(const std::string& fileName) {
-    constexpr int kFileNotFound = 53;
-    constexpr int kAccessDenied = 5;
-    const std::string path = "./" + fileName;
-    if (fileName.empty() || fileName.find('/') != std::string::npos ||
-        ::access(path.c_str(), F_OK) != 0) {
-        return kFileNotFound;
-    }
-    if (::access(path.c_str(), X_OK) != 0) return kAccessDenied;
-    prepareForProgramStart();
-    ::execl(path.c_str(), fileName.c_str(), static_cast<char*>(nullptr));
-    const int error = errno;
-    programStartFailed();
-    return error == ENOENT ? kFileNotFound : kAccessDenied;
 }
 
 namespace {

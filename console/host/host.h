@@ -1,6 +1,6 @@
 // The PC the programs were written for, as one object of small devices: text screen, keyboard,
-// speaker, timer tick and clock. A program reaches its host through current(); tests install a
-// test host with HostScope.
+// speaker, timer tick, clock and disk drives. A program reaches its host through current(); tests
+// install a test host with HostScope.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "console/host/text_screen.h"
 
 namespace zem::host {
+
+class FileDevice;
 
 // The PC timer: 18.2 ticks a second.
 inline constexpr double kTicksPerSecond = 18.2;
@@ -155,13 +157,12 @@ public:
     // Sleeps until a key is waiting and returns it.
     virtual Key waitForKey();
 
+    // The disk drives.
+    virtual FileDevice& files() = 0;
     // Starts the program with the given bare file name from the current directory in place of
-    // this one. Returns only on failure, with the DOS error number (53: file not found).
-    virtual int startProgram(const std::string& fileName);
-    // Gives the terminal back before this process is replaced by another program, and takes it
-    // again when that could not be done.
-    virtual void prepareForProgramStart() {}
-    virtual void programStartFailed() {}
+    // this one. Returns only on failure, with the error number (kErrorFileNotFound when there is
+    // no such file, kErrorPermissionDenied when it may not be run).
+    virtual int startProgram(const std::string& fileName) = 0;
 
     // The display adapters: what a survey finds, and the graphics screen. showPicture puts the
     // screen in a graphics mode showing the picture until endPicture() brings the text screen

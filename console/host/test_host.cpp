@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 
 namespace zem::host {
 
@@ -75,9 +74,9 @@ Key TestHost::waitForKey() {
 }
 
 int TestHost::startProgram(const std::string& fileName) {
-    constexpr int kFileNotFound = 53;
     programsStarted.push_back(fileName);
-    if (fileName.empty() || !std::filesystem::is_regular_file(fileName)) return kFileNotFound;
+    std::string path;
+    if (const int error = files_.programFile(fileName, path)) return error;
     throw ProgramStarted{fileName};
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/host/host.h"
+#include "console/host/test_file_device.h"
 
 namespace zem::host {
 
@@ -105,8 +106,11 @@ public:
     // Advances virtual time by one tick and runs the tick callbacks.
     void waitForTick() override;
     Key waitForKey() override;
-    // Records the request and ends the run with ProgramStarted when the file is in the current
-    // directory; otherwise returns 53 (file not found).
+    // The test file device (see TestFileDevice): the process's current directory unless told
+    // otherwise, faults as the test injects them.
+    TestFileDevice& files() override { return files_; }
+    // Records the request and ends the run with ProgramStarted when the file device finds the
+    // program; otherwise returns the device's error number.
     int startProgram(const std::string& fileName) override;
     std::vector<std::string> programsStarted;
 
@@ -146,6 +150,7 @@ private:
     ScriptedKeyboard keyboard_{clock_};
     RecordingSpeaker speaker_;
     Ticker ticker_;
+    TestFileDevice files_;
     long ticks_ = 0;
 };
 

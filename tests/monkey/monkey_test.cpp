@@ -341,7 +341,7 @@ TEST_F(MonkeyTest, LauncherStaysInADefinedState) {
                     check(stateFault(host, host.snapshot()));
                     nextKey();
                 };
-                menu::FileServices files(scratch_.string());
+                menu::FileServices files(host.files());
                 return endFault(menu::runLauncher(files));
             });
         EXPECT_FALSE(fault.has_value()) << *fault;

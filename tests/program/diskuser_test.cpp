@@ -6,56 +6,35 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/calcs.h"
 #include "calc/data_file.h"
 #include "calc/error_handler.h"
+#include "console/host/test_file_device.h"
 #include "console/host/test_host.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
+#include "tests/support/host_files.h"
 
 namespace zem::calc {
 namespace {
 
 namespace fs = std::filesystem;
 using host::ScreenSnapshot;
+using test::readHostFile;
+using test::TempDir;
 using namespace console;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "zemdlg-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-    [[nodiscard]] std::string str() const { return path_.string(); }
-
-private:
-    fs::path path_;
-};
 
 void writeHostFile(const fs::path& path, const std::string& contents) {
     std::ofstream(path, std::ios::binary) << contents;
-}
-
-std::string readHostFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
 }
 
 // A record with something in every saved field, as after an analysis.
@@ -72,29 +51,11 @@ AnalysisRecord sampleRecord() {
     return r;
 }
 
-// A disk that fills up halfway through the first write.
-class FullDisk : public host::DosFiles {
-public:
-    using DosFiles::DosFiles;
-
-protected:
-    ssize_t writeSome(int fd, const void* data, std::size_t size) override {
-        if (!wrote_) {
-            wrote_ = true;
-            return DosFiles::writeSome(fd, data, size / 2);
-        }
-        errno = ENOSPC;
-        return -1;
-    }
-
-private:
-    bool wrote_ = false;
-};
-
 class DataFileDialogue : public ::testing::Test {
 protected:
     void SetUp() override {
         disarmErrorHandler();
+        files.workIn(dir.path().string());
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
         setNormalColours();
         if (const char* path = std::getenv("PATH")) savedPath_ = path;
@@ -110,11 +71,10 @@ protected:
     }
 
     // Runs the dialogue as the main flow does, through the error handler.
-    void run(char mode, host::DosFiles& device) {
+    void run(char mode) {
         armErrorHandler();
-        runStep([&] { dataFileDialogue(mode, name, record, device); });
+        runStep([&] { dataFileDialogue(mode, name, record); });
     }
-    void run(char mode) { run(mode, files); }
 
     // The screens at which the user was asked for a name (the cursor on row 22).
     [[nodiscard]] std::vector<ScreenSnapshot> namePrompts() const {
@@ -133,10 +93,10 @@ protected:
         return shown;
     }
 
+    TempDir dir;
     host::TestHost host;
     host::HostScope scope{host};
-    TempDir dir;
-    host::DosFiles files{dir.str()};
+    host::TestFileDevice& files = host.files();
     std::string name = "previous";
     AnalysisRecord record;
     std::optional<std::string> savedPath_;
@@ -275,7 +235,7 @@ TEST_F(DataFileDialogue, OverwriteQuestionWaitsForCOrA) {
 TEST_F(DataFileDialogue, AFileFoundOnlyOnThePathIsAskedAboutToo) {
     TempDir elsewhere;
     writeHostFile(elsewhere.path() / "Jones.zem", "elsewhere");
-    ::setenv("PATH", ("/no/such/dir::" + elsewhere.str()).c_str(), 1);
+    ::setenv("PATH", ("/no/such/dir::" + elsewhere.path().string()).c_str(), 1);
     record = sampleRecord();
     host.type("JONES\r").type("C");
     run('s');
@@ -286,10 +246,10 @@ TEST_F(DataFileDialogue, AFileFoundOnlyOnThePathIsAskedAboutToo) {
 
 TEST_F(DataFileDialogue, AFailedSaveKeepsTheOldFileAndStartsAgain) {
     writeHostFile(dir.path() / "diagnos.zem", "old contents");
-    FullDisk full(dir.str());
+    files.setRoom(50);  // the disk fills up part way through the line
     record = sampleRecord();
     host.type("DIAGNOS\r").type("C").type(" ").type("\r");
-    run('s', full);
+    run('s');
     EXPECT_EQ(name, "");
     EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
@@ -300,6 +260,52 @@ TEST_F(DataFileDialogue, AFailedSaveKeepsTheOldFileAndStartsAgain) {
     row23.resize(80, ' ');
     EXPECT_EQ(messages().front().row(23), row23);
     EXPECT_EQ(lastErrorNumber(), kErrorDiskFull);
+}
+
+// The disk failing under a load or a save: the handler's message (or the dialogue's own for a
+// refusal), the dialogue again, and the file on the disk as it was.
+TEST_F(DataFileDialogue, DiskFaultsShowTheirMessageAndTheDialogueStartsAgain) {
+    using host::FileCall;
+    struct Case {
+        char mode;
+        FileCall call;
+        int error;
+        const char* message;
+        int handled;  // the number the error handler saw; 0 when the dialogue dealt with it
+    };
+    for (const Case& c : {
+             Case{'l', FileCall::kRead, kErrorDiskMedia, " <<<< DISK MEDIA ERROR >>>> ",
+                  kErrorDiskMedia},
+             Case{'l', FileCall::kOpen, kErrorDiskNotReady, " <<<< DISK NOT READY >>>> ",
+                  kErrorDiskNotReady},
+             Case{'l', FileCall::kOpen, kErrorPermissionDenied, " <<<< ACCESS DENIED >>>> ", 0},
+             Case{'s', FileCall::kCreate, kErrorPermissionDenied, " <<<< ACCESS DENIED >>>> ", 0},
+             Case{'s', FileCall::kFlush, kErrorDiskMedia, " <<<< DISK MEDIA ERROR >>>> ",
+                  kErrorDiskMedia},
+             Case{'s', FileCall::kCreate, kErrorDiskNotReady, " <<<< DISK NOT READY >>>> ",
+                  kErrorDiskNotReady},
+         }) {
+        SCOPED_TRACE(std::string(1, c.mode) + " " + c.message);
+        writeHostFile(dir.path() / "diagnos.zem", dataFileLine(sampleRecord()));
+        files.clearFaults();
+        files.fail({c.call, "DIAGNOS.ZEM", c.error});
+        disarmErrorHandler();
+        host.keyWaits.clear();
+        record = AnalysisRecord{};
+        host.type("diagnos\r");
+        if (c.mode == 's') host.type("C");
+        host.type(" ").type("\r");
+        run(c.mode);
+        EXPECT_EQ(name, "");
+        ASSERT_EQ(messages().size(), 1U);
+        EXPECT_NE(messages().front().row(23).find(c.message), std::string::npos)
+            << messages().front().row(23);
+        EXPECT_EQ(namePrompts().size(), 2U);
+        EXPECT_EQ(lastErrorNumber(), c.handled);
+        EXPECT_EQ(dataFileLine(record), dataFileLine(AnalysisRecord{}));
+        EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), dataFileLine(sampleRecord()));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(DataFileDialogue, AnAnalysisWhoseLoadsOverflowedSavesAndLoadsBack) {
@@ -346,12 +352,12 @@ TEST_F(DataFileDialogue, ALongListingGoesAPageAtATimeAboveTheNamePrompt) {
             writeHostFile(many.path() / ("job" + std::to_string(1000 + i) + ".zem"),
                           dataFileLine(sampleRecord()));
         }
-        host::DosFiles device(many.str());
+        files.workIn(many.path().string());
         host.keyWaits.clear();
         for (std::size_t page = 1; page < c.pages; ++page) host.type(" ");
         host.type("JOB1042\r");
         record = AnalysisRecord{};
-        run('l', device);
+        run('l');
         EXPECT_EQ(name, "JOB1042") << c.files;
         EXPECT_EQ(dataFileLine(record), dataFileLine(sampleRecord())) << c.files;
 
@@ -393,11 +399,11 @@ TEST_F(DataFileDialogue, ARemovedWorkingDirectoryIsADriveThatIsNotReady) {
     fs::remove(work);
     const std::string newName = "zg" + std::to_string(::getpid() % 100000);
     record = sampleRecord();
+    files.workIn({});  // the process's own directory
     host.type(newName + "\r").type(" ").type("\r");
-    armErrorHandler();
-    runStep([&] { dataFileDialogue('s', name, record); });
+    run('s');
     host.type("diagnos\r").type(" ").type("\r");
-    runStep([&] { dataFileDialogue('l', name, record); });
+    run('l');
     fs::current_path(previous);
 
     EXPECT_FALSE(fs::exists(fs::path("/") / (newName + ".zem")));

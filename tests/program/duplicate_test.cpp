@@ -104,47 +104,10 @@ std::vector<std::string> installSetNames() {
     return names;
 }
 
-// A disk that takes only so many bytes more; every write after that finds it full.
-class FillingDisk : public FileServices {
-public:
-    FillingDisk(std::string directory, std::size_t room)
-        : FileServices(std::move(directory)), room_(room) {}
-    int writes = 0;
-
-protected:
-    ssize_t hostWrite(int fd, const void* data, std::size_t size) override {
-        ++writes;
-        if (room_ == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t taken = std::min(size, room_);
-        room_ -= taken;
-        return FileServices::hostWrite(fd, data, taken);
-    }
-
-private:
-    std::size_t room_;
-};
-
-// Records how much each host read asked for and got.
-class CountingReads : public FileServices {
-public:
-    using FileServices::FileServices;
-    std::vector<std::size_t> asked;
-    std::vector<ssize_t> got;
-
-protected:
-    ssize_t hostRead(int fd, void* data, std::size_t size) override {
-        asked.push_back(size);
-        got.push_back(FileServices::hostRead(fd, data, size));
-        return got.back();
-    }
-};
-
 class Duplication : public ::testing::Test {
 protected:
     Duplication() {
+        host.files().workIn(source.path().string());
         for (std::size_t i = 0; i < kInstallSet.size(); ++i) {
             const fs::path path = source.path() / kInstallSet[i];
             std::ofstream(path, std::ios::binary)
@@ -154,7 +117,7 @@ protected:
     }
 
     // Runs the dialogue; false when the script ran out before it returned.
-    bool duplicate(FileServices& files) {
+    bool duplicate() {
         host::HostScope scope(host);
         try {
             duplicateProgram(files);
@@ -163,7 +126,6 @@ protected:
             return false;
         }
     }
-    bool duplicate() { return duplicate(files); }
 
     // The first screen at a key wait that shows the text at (row, col).
     [[nodiscard]] const ScreenSnapshot* waitShowing(int row, int col, std::string_view text) const {
@@ -178,8 +140,8 @@ protected:
     TempDir source;
     TempDir driveB;
     EnvVar mapB{"ZEM_DRIVE_B", driveB.path().string()};
-    FileServices files{source.path().string()};
     TestHost host;
+    FileServices files{host.files()};
 };
 
 TEST_F(Duplication, TheWholeDialogueCopiesTheSetWithItsStamps) {
@@ -246,7 +208,8 @@ TEST_F(Duplication, WaysBackToTheMenuLeaveNothingBehind) {
          }) {
         SCOPED_TRACE(c.what);
         TestHost fresh;
-        FileServices services(source.path().string());
+        fresh.files().workIn(source.path().string());
+        FileServices services(fresh.files());
         for (host::Key key : c.keys) fresh.press(key);
         host::HostScope scope(fresh);
         ASSERT_NO_THROW(duplicateProgram(services));
@@ -326,11 +289,17 @@ TEST_F(Duplication, AFileOfTwoAndAHalfBuffersIsCopiedInThreeReadsWithItsStamp) {
     std::ofstream(source.path() / "big.dat", std::ios::binary) << contents;
     setModified(source.path() / "big.dat", aStamp());
 
-    CountingReads counting(source.path().string());
     host::HostScope scope(host);
-    EXPECT_EQ(copyProgramFile(counting, "big.dat", "B:big.dat").result, kFileOk);
-    EXPECT_EQ(counting.asked, (std::vector<std::size_t>(3, kCopyBufferBytes)));
-    EXPECT_EQ(counting.got, (std::vector<ssize_t>{60000, 60000, 30000}));
+    EXPECT_EQ(copyProgramFile(files, "big.dat", "B:big.dat").result, kFileOk);
+    std::vector<std::size_t> asked;
+    std::vector<std::size_t> got;
+    for (const host::TestFileDevice::Moved& read : host.files().transfers()) {
+        if (read.call != host::FileCall::kRead) continue;
+        asked.push_back(read.asked);
+        got.push_back(read.bytes);
+    }
+    EXPECT_EQ(asked, (std::vector<std::size_t>(3, kCopyBufferBytes)));
+    EXPECT_EQ(got, (std::vector<std::size_t>{60000, 60000, 30000}));
     EXPECT_EQ(readHostFile(driveB.path() / "big.dat"), contents);
     EXPECT_EQ(modified(driveB.path() / "big.dat"), aStamp());
     EXPECT_EQ(host.text(12, 30, 21), " Copying file big.dat");
@@ -339,9 +308,9 @@ TEST_F(Duplication, AFileOfTwoAndAHalfBuffersIsCopiedInThreeReadsWithItsStamp) {
 TEST_F(Duplication, ADestinationThatFillsUpKeepsItsOldFilesAndSaysWhichFailedFirst) {
     const std::size_t firstTwo = 100 + 110;
     std::ofstream(driveB.path() / kInstallSet[3]) << "an older picture";
-    FillingDisk disk(source.path().string(), firstTwo + 50);
+    host.files().setRoom(firstTwo + 50);
     host.type("C\r").type("Y").type("B\r").type("Y").type("\r").type("Y").type("   ");
-    ASSERT_TRUE(duplicate(disk));
+    ASSERT_TRUE(duplicate());
 
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(readHostFile(driveB.path() / kInstallSet[i]),
@@ -350,7 +319,8 @@ TEST_F(Duplication, ADestinationThatFillsUpKeepsItsOldFilesAndSaysWhichFailedFir
                   modified(source.path() / kInstallSet[i]));
     }
     // Every later file was tried and failed: the old picture stays, nothing half-written does.
-    EXPECT_EQ(disk.writes, 1 + 1 + 2 + 7);  // file 3: a short write, then a full disk
+    // File 3: a short write, then a full disk.
+    EXPECT_EQ(host.files().calls(host::FileCall::kWrite), 1 + 1 + 2 + 7);
     EXPECT_EQ(readHostFile(driveB.path() / kInstallSet[3]), "an older picture");
     EXPECT_EQ(namesIn(driveB.path()),
               (std::vector<std::string>{"zem", "zemcalc", std::string(kInstallSet[3])}));
@@ -360,6 +330,43 @@ TEST_F(Duplication, ADestinationThatFillsUpKeepsItsOldFilesAndSaysWhichFailedFir
     EXPECT_EQ(result.cell(12, 20).attribute, attributeFor(14, 0));
     EXPECT_EQ(result.text(23, 26, 30), " Press any key to continue... ");
     EXPECT_EQ(result.cell(23, 27).attribute, attributeFor(15, 1));
+}
+
+// The disk failing under one file: that file keeps no copy, the others are copied, and the last
+// line names the first failure.
+TEST_F(Duplication, ADiskFaultUnderOneFileIsNamedInTheLastLine) {
+    using host::FileCall;
+    struct Case {
+        host::TestFileDevice::Fault fault;
+        const char* file;
+        const char* words;
+    };
+    for (const Case& c : {
+             Case{{FileCall::kRead, "zemhlp.slb", kErrorDiskMedia}, "zemhlp.slb", "READ FAULT"},
+             Case{{FileCall::kWrite, "zemhlp.slb", kErrorDiskMedia}, "zemhlp.slb", "WRITE FAULT"},
+             Case{{FileCall::kCreate, "read.me", kErrorDiskNotReady}, "read.me", "DISK NOT READY"},
+             Case{{FileCall::kOpen, "zem", kErrorPermissionDenied}, "zem", "ACCESS DENIED"},
+             // The third block write finds the disk full.
+             Case{{FileCall::kWrite, "", kErrorDiskFull, 3}, "zemmenu", "DISK FULL"},
+         }) {
+        SCOPED_TRACE(c.words);
+        TempDir destination;
+        EnvVar mapping("ZEM_DRIVE_B", destination.path().string());
+        TestHost fresh;
+        fresh.files().workIn(source.path().string());
+        fresh.files().fail(c.fault);
+        fresh.type("C\rYB\rY\rY   ");
+        FileServices services(fresh.files());
+        {
+            host::HostScope scope(fresh);
+            ASSERT_NO_THROW(duplicateProgram(services));
+        }
+        EXPECT_EQ(fresh.keyWaits.back().text(12, 1, 80),
+                  centred(" 9 of 10 files copied; " + std::string(c.file) + ": " + c.words + " "));
+        std::vector<std::string> copied = installSetNames();
+        std::erase(copied, c.file);
+        EXPECT_EQ(namesIn(destination.path()), copied);
+    }
 }
 
 TEST_F(Duplication, CopyFailuresGiveResultsAndShowNothing) {
@@ -402,7 +409,8 @@ TEST_F(Duplication, TheSetCopiedOntoItselfStaysWhole) {
         }
         TestHost fresh;
         fresh.type("C\rY").type(c.destination).type("\rY\rY   ");
-        FileServices services(c.current.string());
+        fresh.files().workIn(c.current.string());
+        FileServices services(fresh.files());
         {
             host::HostScope scope(fresh);
             ASSERT_NO_THROW(duplicateProgram(services));
@@ -441,9 +449,11 @@ TEST_F(Duplication, AFifoInTheSetOrAtTheDestinationIsSkippedWithoutWaiting) {
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
         TestHost fresh;
         fresh.type("C\rYB\rY\rY   ");
+        fresh.files().workIn(source.path().string());
+        FileServices services(fresh.files());
         {
             host::HostScope scope(fresh);
-            ASSERT_NO_THROW(duplicateProgram(files));
+            ASSERT_NO_THROW(duplicateProgram(services));
         }
         EXPECT_EQ(fresh.keyWaits.back().text(12, 1, 80),
                   centred(" 9 of 10 files copied; read.me: ACCESS DENIED "));
@@ -471,7 +481,8 @@ TEST_F(Duplication, ADirectoryThatCannotBeMadeIsReportedAndNothingIsCopied) {
         SCOPED_TRACE(c.path);
         TestHost fresh;
         fresh.type("C\rY").type(c.destination).type("\rY").type(c.path).type("\rY  ");
-        FileServices services(source.path().string());
+        fresh.files().workIn(source.path().string());
+        FileServices services(fresh.files());
         {
             host::HostScope scope(fresh);
             ASSERT_NO_THROW(duplicateProgram(services));

@@ -2,6 +2,7 @@
 // end to DOS, the hand-off to the launcher, and a missing launcher caught by the error handler.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -115,6 +116,7 @@ TEST_F(ExitRoutine, YesThenNoEndsOnAClearedScreenWithStatusZero) {
 
 TEST_F(ExitRoutine, YesThenYesStartsTheLauncherAfterTheBootingLine) {
     std::ofstream(std::string(kLauncherFileName)) << "launcher";
+    std::filesystem::permissions(std::string(kLauncherFileName), std::filesystem::perms(0755));
     watchFor(12, 23, " MAIN MENU PROGRAM NOW BOOTING!! ");
     host.press(charKey('Y')).press(charKey('Y'));
     const Ending ending = call(exitProgram);
@@ -150,18 +152,12 @@ TEST_F(ExitRoutine, MissingLauncherShowsFileNotFoundAndTheStepRunsAgain) {
     EXPECT_FALSE(clockRuns());
 }
 
-// A host on which the launcher is there but may not be run.
-class DeniedLauncherHost : public host::TestHost {
-public:
-    int startProgram(const std::string& /*fileName*/) override { return 5; }
-};
-
 TEST_F(ExitRoutine, LauncherThatCannotBeRunIsAProgramError) {
-    DeniedLauncherHost denied;
-    host::HostScope deniedScope(denied);
-    setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
+    // The launcher is there but may not be run.
+    std::ofstream(dir.path() / "zemmenu") << "";
+    std::filesystem::permissions(dir.path() / "zemmenu", std::filesystem::perms(0644));
     armErrorHandler();
-    denied.press(charKey('Y')).press(charKey('Y')).press(keys::kEnter);
+    host.press(charKey('Y')).press(charKey('Y')).press(keys::kEnter);
     const Ending ending = call([] { runStep(exitProgram); });
 
     ASSERT_TRUE(std::holds_alternative<ProgramOutcome>(ending));

@@ -3,6 +3,7 @@
 // the Esc targets of the sequence, the questions under the results, and leaving with F10.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -78,6 +79,14 @@ protected:
             if (it->text(row, col, static_cast<int>(text.size())) == text) return *it;
         }
         return std::nullopt;
+    }
+
+    // Whether the text stood on the row at one of the host's waits for a key.
+    static bool shownOnRow(const host::TestHost& testHost, int row, const std::string& text) {
+        return std::any_of(testHost.keyWaits.begin(), testHost.keyWaits.end(),
+                           [&](const ScreenSnapshot& wait) {
+                               return wait.row(row).find(text) != std::string::npos;
+                           });
     }
 
     std::optional<ScreenSnapshot> firstShowing(int row, int col, const std::string& text) const {
@@ -228,6 +237,8 @@ TEST_F(MainFlow, F10WithTheLauncherMissingShowsFileNotFoundThenTheSameScreen) {
 
 TEST_F(MainFlow, F10WithTheLauncherPresentHandsOver) {
     std::ofstream("zemmenu") << "";
+    std::filesystem::permissions("zemmenu", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
     host.press(keys::kEnter).type("NN\rR").press(keys::kF10).type("YY");
     EXPECT_THROW(runZemcalc(), host::ProgramStarted);
 }
@@ -370,6 +381,52 @@ TEST_F(MainFlow, LoadingNothingReturnsToTheOpeningPrompt) {
     EXPECT_EQ(last().text(11, 18, 44), " DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT? ")
         << host.dump();
     EXPECT_TRUE(lastShowing(21, 18, "Enter file to read or press [ENTER] to return.").has_value());
+}
+
+// A whole analysis saved on a disk that fails, and loaded from one: the message, the dialogue
+// again, nothing written or read, and the program goes on where it was.
+TEST_F(MainFlow, ADiskThatFailsUnderASaveOrALoadShowsItsMessageAndTheProgramGoesOn) {
+    using host::FileCall;
+    struct Case {
+        host::TestFileDevice::Fault fault;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{{FileCall::kWrite, "HOUSE1.ZEM", kErrorDiskFull}, " <<<< DISK FULL >>>> "},
+             Case{{FileCall::kFlush, "", kErrorDiskMedia}, " <<<< DISK MEDIA ERROR >>>> "},
+             Case{{FileCall::kCreate, "", kErrorDiskNotReady}, " <<<< DISK NOT READY >>>> "},
+             Case{{FileCall::kCreate, "", kErrorPermissionDenied}, " <<<< ACCESS DENIED >>>> "},
+         }) {
+        SCOPED_TRACE(c.message);
+        host::TestHost caseHost;
+        host::HostScope caseScope(caseHost);
+        caseHost.files().fail(c.fault);
+        AnalysisRecord record;
+        runOn(caseHost, kResidentialExample + "SHOUSE1\r \r", record);
+        EXPECT_TRUE(shownOnRow(caseHost, 23, c.message));
+        const ScreenSnapshot& after = caseHost.keyWaits.back();
+        EXPECT_EQ(after.text(23, 23, 33), " Another analysis run?  ( Y / N )") << caseHost.dump();
+        EXPECT_EQ(after.text(4, 60, 16), "    59,438 BTU's");
+        EXPECT_FALSE(std::filesystem::exists("house1.zem"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                                std::filesystem::directory_iterator()),
+                  2);  // the two libraries alone
+    }
+
+    // Saved whole, then read back from a disk with a media error.
+    run(kResidentialExample + "SHOUSE1\r");
+    ASSERT_TRUE(std::filesystem::exists("house1.zem"));
+    host::TestHost later;
+    host::HostScope laterScope(later);
+    later.files().fail({FileCall::kRead, "house1.zem", kErrorDiskMedia});
+    later.press(keys::kEnter).type("L").type("house1\r").type(" ").type("\r");
+    AnalysisRecord loaded;
+    runUntilKeysRunOut(loaded);
+    EXPECT_TRUE(shownOnRow(later, 23, " <<<< DISK MEDIA ERROR >>>> "));
+    EXPECT_EQ(later.keyWaits.back().text(11, 18, 44),
+              " DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT? ")
+        << later.dump();
+    EXPECT_EQ(loaded.heatingLoad, AnalysisRecord{}.heatingLoad);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@
 
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "menu/duplicate.h"
+#include "tests/support/host_files.h"
 
 namespace zem::menu {
 namespace {
@@ -71,7 +74,7 @@ class Launcher : public ::testing::Test {
 protected:
     LauncherRun runLauncherNow() {
         host::HostScope scope(host());
-        FileServices files(directory.path().string());
+        FileServices files(host().files());
         LauncherRun result;
         try {
             result.outcome = runLauncher(files);
@@ -91,7 +94,10 @@ protected:
         }
         return count;
     }
-    void createAnalysisProgram() const { std::ofstream(directory.path() / "zemcalc") << "x"; }
+    void createAnalysisProgram() const {
+        std::ofstream(directory.path() / "zemcalc") << "x";
+        fs::permissions(directory.path() / "zemcalc", fs::perms::owner_exec, fs::perm_options::add);
+    }
 
     void freshHost() { host_ = std::make_unique<HookedHost>(); }
     HookedHost& host() { return *host_; }
@@ -248,6 +254,44 @@ TEST_F(Launcher, BootWithTheProgramMissingRetriesOnEachKeyUntilItIsThere) {
         EXPECT_EQ(message.text(12, 26, 28), "  ZEM PROGRAM NOW LOADING!  ");
         EXPECT_EQ(message.text(23, 26, 30), " Press any key to continue... ");
         EXPECT_EQ(message.cell(23, 27).attribute, attributeFor(11, 0));
+    }
+}
+
+// A copy through the main menu on a disk that fails: the last line names the first failure
+// and the menu comes back.
+TEST_F(Launcher, DuplicatingOnAFailingDiskSaysWhichFileFailed) {
+    for (std::string_view name : kInstallSet) std::ofstream(directory.path() / name) << name;
+    const test::TempDir driveB;
+    struct Case {
+        host::TestFileDevice::Fault fault;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{{host::FileCall::kWrite, "", kErrorDiskFull, 3},
+                  " 9 of 10 files copied; zemmenu: DISK FULL "},
+             Case{{host::FileCall::kRead, "zemcalc", kErrorDiskMedia},
+                  " 9 of 10 files copied; zemcalc: READ FAULT "},
+             Case{{host::FileCall::kAny, "", kErrorDiskNotReady, 1, true},
+                  " <<<< DISK NOT READY >>>> Subdirectory/Path B:\\ not made. "},
+         }) {
+        SCOPED_TRACE(c.line);
+        freshHost();
+        host().files().fail(c.fault);
+        passStartUp();
+        host().type("D").type("C\rYB\rY\rY   ");
+        host().press(charKey('E'));
+        ::setenv("ZEM_DRIVE_B", driveB.path().c_str(), 1);
+        const LauncherRun result = runLauncherNow();
+        ::unsetenv("ZEM_DRIVE_B");
+        ASSERT_TRUE(result.outcome) << host().dump();
+        EXPECT_EQ(result.outcome->status, 0);
+        const auto shown = std::find_if(host().keyWaits.begin(), host().keyWaits.end(),
+                                        [&](const host::ScreenSnapshot& wait) {
+                                            return wait.row(12).find(c.line) != std::string::npos;
+                                        });
+        EXPECT_NE(shown, host().keyWaits.end()) << c.line;
+        EXPECT_EQ(host().keyWaits.back().text(20, 29, 25), " Make your selection.... ");
+        for (const auto& entry : fs::directory_iterator(driveB.path())) fs::remove(entry.path());
     }
 }
 

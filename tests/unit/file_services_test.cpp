@@ -1,6 +1,7 @@
-// The launcher's file services: result codes for missing files, paths and drives, short reads
-// and writes, the picture header, created files that replace their name whole, FIFOs refused,
-// date and time stamps across 2000, directories and drives.
+// The launcher's file services: result codes for missing files, paths and drives, for the disk
+// failing under a read or a write, short reads and writes, the picture header, created files
+// that replace their name whole, FIFOs refused, date and time stamps across 2000, directories
+// and drives.
 #include "menu/file_services.h"
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "console/host/test_file_device.h"
 #include "tests/support/host_files.h"
 
 namespace zem::menu {
@@ -81,7 +83,8 @@ protected:
     TempDir driveB;
     EnvVar mapB{"ZEM_DRIVE_B", driveB.path().string()};
     EnvVar unmapQ{"ZEM_DRIVE_Q", ""};
-    FileServices files{current.path().string()};
+    host::TestFileDevice device{current.path().string()};
+    FileServices files{device};
 };
 
 TEST_F(FileServicesTest, FailuresGiveTheirResultCodes) {
@@ -213,40 +216,63 @@ TEST_F(FileServicesTest, SameFileFollowsLinksAndDirectoriesAreFound) {
     EXPECT_FALSE(files.isDirectory("Q:"));
 }
 
-// A disk that takes only so many bytes more.
-class FillingDisk : public FileServices {
-public:
-    FillingDisk(std::string directory, std::size_t room)
-        : FileServices(std::move(directory)), room_(room) {}
-
-protected:
-    ssize_t hostWrite(int fd, const void* data, std::size_t size) override {
-        if (room_ == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const std::size_t taken = std::min(size, room_);
-        room_ -= taken;
-        return FileServices::hostWrite(fd, data, taken);
-    }
-
-private:
-    std::size_t room_;
-};
-
 TEST_F(FileServicesTest, AFullDiskTakesWhatFitsWithoutAnError) {
-    FillingDisk disk(current.path().string(), 5);
+    device.setRoom(5);
     FileHandle handle = 0;
-    ASSERT_EQ(disk.createFile("full.dat", 0, handle), kFileOk);
+    ASSERT_EQ(files.createFile("full.dat", 0, handle), kFileOk);
     const std::vector<std::uint8_t> data(8, 'x');
     std::size_t count = data.size();
-    EXPECT_EQ(disk.writeBlock(handle, 0, data, count), kFileOk);
+    EXPECT_EQ(files.writeBlock(handle, 0, data, count), kFileOk);
     EXPECT_EQ(count, 5U);
     count = data.size();
-    EXPECT_EQ(disk.writeBlock(handle, 0, data, count), kFileOk);
+    EXPECT_EQ(files.writeBlock(handle, 0, data, count), kFileOk);
     EXPECT_EQ(count, 0U);
-    EXPECT_EQ(disk.closeFile(handle), kFileOk);
+    EXPECT_EQ(files.closeFile(handle), kFileOk);
     EXPECT_EQ(fs::file_size(current.path() / "full.dat"), 5U);
+}
+
+// The disk failing under each operation gives the hardware fault or the refusal DOS reported.
+TEST_F(FileServicesTest, DiskFaultsGiveTheirResultCodes) {
+    using host::FileCall;
+    writeHostFile(current.path() / "in.dat", "0123456789");
+    struct Case {
+        FileCall call;
+        int error;
+        int result;
+    };
+    for (const Case& c : {
+             Case{FileCall::kRead, kErrorDiskMedia, kCriticalReadFault},
+             Case{FileCall::kWrite, kErrorDiskMedia, kCriticalWriteFault},
+             Case{FileCall::kFlush, kErrorDiskMedia, kCriticalWriteFault},
+             Case{FileCall::kOpen, kErrorDiskMedia, kCriticalGeneralFailure},
+             Case{FileCall::kOpen, kErrorDiskNotReady, kCriticalDriveNotReady},
+             Case{FileCall::kRead, kErrorDiskNotReady, kCriticalDriveNotReady},
+             Case{FileCall::kOpen, kErrorPermissionDenied, kAccessDeniedResult},
+             Case{FileCall::kCreate, kErrorPermissionDenied, kAccessDeniedResult},
+             Case{FileCall::kCreate, kErrorDiskFull, kAccessDeniedResult},
+             Case{FileCall::kOpen, kErrorTooManyFiles, kTooManyOpenFilesResult},
+         }) {
+        SCOPED_TRACE(static_cast<int>(c.call) * 1000 + c.error);
+        device.clearFaults();
+        device.fail({c.call, "", c.error});
+        // Open, read, create, write and close: the first failure is the result.
+        const auto copyOnce = [&]() -> int {
+            FileHandle in = 0;
+            FileHandle out = 0;
+            if (const int result = files.openFile("IN.DAT", kAccessRead, in)) return result;
+            std::vector<std::uint8_t> memory(10);
+            std::size_t count = memory.size();
+            int result = files.readBlock(in, 0, memory, count);
+            if (result == kFileOk) result = files.createFile("OUT.DAT", 0, out);
+            if (result == kFileOk) result = files.writeBlock(out, 0, memory, count);
+            if (result == kFileOk) result = files.closeFile(out);
+            if (result != kFileOk && out != 0) (void)files.discardFile(out);
+            EXPECT_EQ(files.closeFile(in), kFileOk);
+            return result;
+        };
+        EXPECT_EQ(copyOnce(), c.result);
+        EXPECT_FALSE(fs::exists(current.path() / "out.dat"));
+    }
 }
 
 TEST(StampTexts, FieldsAreDigitCodesWithTheYearFrom1900) {
@@ -310,6 +336,8 @@ TEST_F(FileServicesTest, DirectoriesAndTheCurrentDrive) {
     EXPECT_TRUE(fs::is_directory(driveB.path() / "zem"));
     EXPECT_EQ(files.makeDirectory("B:zem"), kAccessDeniedResult);  // it exists
     EXPECT_EQ(files.makeDirectory("Q:ZEM"), kCriticalDriveNotReady);
+    device.fail({host::FileCall::kMakeDirectory, "TWO", kErrorDiskMedia});
+    EXPECT_EQ(files.makeDirectory("B:TWO"), kCriticalGeneralFailure);
 
     writeHostFile(driveB.path() / "zem" / "onb.txt", "on b");
     files.selectDrive("b:");

@@ -179,7 +179,7 @@ TEST(DisplayMemory, ShortMemoryLeavesTheRestBlack) {
 
 class PictureFileTest : public ::testing::Test {
 protected:
-    PictureFileTest() : scope_(host_) {}
+    PictureFileTest() : scope_(host_) { host_.files().workIn(dir_.path().string()); }
 
     // Runs the loader; returns the status it ended the program with, or -1 when it returned.
     int show(const std::string& name, const PictureKind& kind) {
@@ -195,7 +195,7 @@ protected:
     TempDir dir_;
     host::TestHost host_;
     host::HostScope scope_;
-    FileServices files_{dir_.path().string()};
+    FileServices files_{host_.files()};
     std::string report_;
 };
 
@@ -310,7 +310,8 @@ TEST(TitlePicture, ColourMachineShowsTheEgaPictureFromTheInstallSet) {
     host::TestHost pc;
     host::HostScope scope(pc);
     pc.adapters = vgaColour();
-    FileServices files(ZEM_STAGE_DIR);
+    pc.files().workIn(ZEM_STAGE_DIR);
+    FileServices files(pc.files());
     showTitlePicture(files);
     ASSERT_EQ(pc.picturesShown.size(), 1U);
     EXPECT_EQ(pc.picturesShown[0].picture.height, 350);
@@ -320,7 +321,8 @@ TEST(TitlePicture, ColourMachineShowsTheEgaPictureFromTheInstallSet) {
 TEST(TitlePicture, MonochromeMachineGetsTheWaitScreen) {
     host::TestHost pc;
     host::HostScope scope(pc);
-    FileServices files(ZEM_STAGE_DIR);
+    pc.files().workIn(ZEM_STAGE_DIR);
+    FileServices files(pc.files());
     showTitlePicture(files);  // the test host's adapters default to monochrome
     EXPECT_TRUE(pc.picturesShown.empty());
     EXPECT_EQ(pc.text(12, 24, 32), "PLEASE WAIT, INITIALIZING FILES!");

@@ -343,6 +343,27 @@ TEST_F(ScreenLibraryTest, OpeningNeedsAReadableLibraryOfThatName) {
     EXPECT_EQ(closeLibrary(), kLibraryOk);
 }
 
+TEST_F(ScreenLibraryTest, ADiskThatRefusesTheLibraryGivesTheDosCode) {
+    ScratchDirectory::write("good.slb", library({{"SAMPLE", sampleBody()}}));
+    struct Case {
+        int error;
+        std::int16_t code;
+    };
+    for (const Case& c : {Case{kErrorPermissionDenied, 5}, Case{kErrorTooManyFiles, 4},
+                          Case{kErrorDiskNotReady, 21}, Case{kErrorDiskMedia, 31}}) {
+        host.files().clearFaults();
+        host.files().fail({host::FileCall::kOpen, "GOOD.SLB", c.error});
+        EXPECT_EQ(openLibrary("good.slb"), c.code) << c.error;
+        EXPECT_EQ(drawNamedScreen(0, 0, "SAMPLE"), kLibraryNotOpen);
+    }
+    // A read that fails inside the library is a damaged library, drawn nothing of.
+    host.files().clearFaults();
+    ASSERT_EQ(openLibrary("good.slb"), kLibraryOk);
+    host.files().fail({host::FileCall::kRead, "good.slb", kErrorDiskMedia, 1, true});
+    EXPECT_NE(drawNamedScreen(0, 0, "SAMPLE"), kLibraryOk);
+    expectUntouched();
+}
+
 // --- showScreen -------------------------------------------------------------------------------
 
 TEST_F(ScreenLibraryTest, ShowScreenWithoutTheLibraryLeavesOnlyTheTitle) {

@@ -24,6 +24,7 @@
 #include <thread>
 #include <utility>
 
+#include "console/host/file_device.h"
 #include "console/host/terminal/curses_display.h"
 #include "console/host/terminal/curses_wide.h"
 #include "console/host/terminal/key_decoder.h"
@@ -135,6 +136,7 @@ struct TerminalHost::Impl {
     ToneSpeaker speaker{ToneSpeaker::findConsole()};
     SystemClock clock;
     Ticker ticker;
+    FileDevice files;
 
     WakePipe wake;
     CursesDisplay display;
@@ -563,12 +565,17 @@ void TerminalHost::restoreTerminal() {
     }
 }
 
-void TerminalHost::prepareForProgramStart() {
-    impl_->handOver();
+FileDevice& TerminalHost::files() {
+    return impl_->files;
 }
 
-void TerminalHost::programStartFailed() {
+int TerminalHost::startProgram(const std::string& fileName) {
+    std::string path;
+    if (const int error = impl_->files.programFile(fileName, path)) return error;
+    impl_->handOver();
+    const int error = impl_->files.startProgram(path, fileName);
     impl_->takeBackAfterHandover();
+    return error;
 }
 
 }  // namespace zem::host

@@ -27,8 +27,10 @@ public:
     [[nodiscard]] AdapterReport displayAdapters() const override;
     void showPicture(const MonoPicture& picture) override;
     void endPicture() override;
-    void prepareForProgramStart() override;
-    void programStartFailed() override;
+    FileDevice& files() override;
+    // Gives the terminal back and replaces this process by the program; takes the terminal
+    // again when that could not be done.
+    int startProgram(const std::string& fileName) override;
 
     // Gives the terminal back now (before exec or exit); safe to call more than once.
     void restoreTerminal();
