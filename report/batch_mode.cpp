@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "calc/data_file.h"
-#include "report/pdf_canvas.h"
 #include "report/report_csv.h"
 #include "report/report_json.h"
 #include "report/report_model.h"
@@ -92,11 +91,7 @@ bool writeToStandardOutput(std::string_view bytes) {
 std::string formatted(const std::string& format, const std::vector<ReportModel>& reports) {
     if (format == "json") return jsonReport(reports);
     if (format == "csv") return csvReport(reports);
-    if (format == "pdf") {
-        std::string pdf = pdfReport(reports);
-        releaseFontCaches();
-        return pdf;
-    }
+    if (format == "pdf") return pdfReport(reports);
     return textReport(reports);
 }
 

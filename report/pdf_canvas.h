@@ -61,8 +61,4 @@ private:
     bool drawing_ = true;
 };
 
-// Lets go of the font caches that fontconfig, pango and cairo keep for the life of the process,
-// for a program that is about to end (so that leak checkers see only real leaks).
-void releaseFontCaches();
-
 }  // namespace zem::report

@@ -15,7 +15,7 @@ namespace zem::report {
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr int kIndent = 2;
+constexpr std::size_t kIndent = 2;
 
 // Every floating-point number in the document is a float widened to double, so narrowing it
 // again is exact.
@@ -74,14 +74,14 @@ Json reportObject(const ReportModel& report) {
     return object;
 }
 
-void newline(std::string& out, int depth) {
+void newline(std::string& out, std::size_t depth) {
     out.push_back('\n');
-    out.append(static_cast<std::size_t>(depth * kIndent), ' ');
+    out.append(depth * kIndent, ' ');
 }
 
 // Writes a value as nlohmann's dump would, indented, but with floats in their shortest text.
 // Texts that are no valid UTF-8 have the bad bytes replaced (U+FFFD).
-void write(const Json& value, std::string& out, int depth) {
+void write(const Json& value, std::string& out, std::size_t depth) {
     if (value.is_number_float()) {
         out += shortestText(static_cast<float>(value.get<double>()));
     } else if (value.is_object() && !value.empty()) {
