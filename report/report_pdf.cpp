@@ -203,11 +203,11 @@ private:
                         true);
         std::string floor = selectionText(m_.floor);
         if (m_.floorConstruction)
-            floor += ", construction " + std::string(1, *m_.floorConstruction);
+            floor += " (construction " + std::string(1, *m_.floorConstruction) + ")";
         constructionRow("Floor", floor, readableNumber(r.floorHeatFactor),
                         readableNumber(r.floorCoolFactor), false);
         std::string ceiling = selectionText(m_.ceiling);
-        if (!m_.ceilingInsulation.empty()) ceiling += ", " + m_.ceilingInsulation;
+        if (!m_.ceilingInsulation.empty()) ceiling += " Insulation " + m_.ceilingInsulation;
         constructionRow("Ceiling", ceiling, readableNumber(r.ceilingHeatFactor),
                         readableNumber(r.ceilingCoolFactor), true);
         y_ += 6;

@@ -61,10 +61,14 @@ void line(std::string& out, std::string_view label, const std::string& text) {
     out += '\n';
 }
 
+std::string factorsText(float heat, float cool) {
+    return "heat factor " + readableNumber(heat) + ", cool factor " + readableNumber(cool);
+}
+
 void factors(std::string& out, std::string_view label, const std::string& text, float heat,
              float cool) {
     line(out, label, text);
-    line(out, "", "heat factor " + readableNumber(heat) + ", cool factor " + readableNumber(cool));
+    line(out, "", factorsText(heat, cool));
 }
 
 void inputs(std::string& out, const ReportModel& m) {
@@ -82,14 +86,12 @@ void inputs(std::string& out, const ReportModel& m) {
              " sq ft");
 
     out += "Construction\n";
-    line(out, "Walls",
-         (m.wall.empty() ? std::string("none chosen") : m.wall) + ", factor " +
-             readableNumber(r.wallFactor));
+    line(out, "Walls", m.wall.empty() ? std::string("none chosen") : m.wall);
+    line(out, "", "factor " + readableNumber(r.wallFactor));
     factors(out, "Doors", readableNumber(r.doorCount) + " of type " + selection(m.door),
             r.doorHeatFactor, r.doorCoolFactor);
-    line(out, "Windows",
-         readableNumber(r.windowCountTotal) + " of type " + selection(m.window) + ", heat factor " +
-             readableNumber(r.windowHeatFactor));
+    line(out, "Windows", readableNumber(r.windowCountTotal) + " of type " + selection(m.window));
+    line(out, "", "heat factor " + readableNumber(r.windowHeatFactor));
     const struct {
         std::string_view facing;
         float count;
@@ -106,12 +108,12 @@ void inputs(std::string& out, const ReportModel& m) {
              padRight(std::string(o.facing), 16) + padLeft(readableNumber(o.count), 6) +
                  "  cool factor " + readableNumber(o.coolFactor));
     }
-    std::string floor = selection(m.floor);
-    if (m.floorConstruction) floor += ", construction " + std::string(1, *m.floorConstruction);
-    factors(out, "Floor", floor, r.floorHeatFactor, r.floorCoolFactor);
-    std::string ceiling = selection(m.ceiling);
-    if (!m.ceilingInsulation.empty()) ceiling += ", " + m.ceilingInsulation;
-    factors(out, "Ceiling", ceiling, r.ceilingHeatFactor, r.ceilingCoolFactor);
+    line(out, "Floor", selection(m.floor));
+    if (m.floorConstruction) line(out, "", "construction " + std::string(1, *m.floorConstruction));
+    line(out, "", factorsText(r.floorHeatFactor, r.floorCoolFactor));
+    line(out, "Ceiling", selection(m.ceiling));
+    if (!m.ceilingInsulation.empty()) line(out, "", "insulation " + m.ceilingInsulation);
+    line(out, "", factorsText(r.ceilingHeatFactor, r.ceilingCoolFactor));
 
     out += "Internal loads\n";
     line(out, "Occupants", readableNumber(r.personCount));
