@@ -13,25 +13,25 @@ namespace {
 // told from its neighbours.
 constexpr double kLargestWholeBtuH = 9007199254740992.0;  // 2^53
 
-struct PartSpec {
+struct PartLabel {
     LoadPartId id;
     std::string_view key;
     std::string_view name;
 };
 
-constexpr PartSpec kWalls{LoadPartId::kWalls, "walls", "Walls"};
-constexpr PartSpec kDoors{LoadPartId::kDoors, "doors", "Doors"};
-constexpr PartSpec kFloor{LoadPartId::kFloor, "floor", "Floor"};
-constexpr PartSpec kCeiling{LoadPartId::kCeiling, "ceiling", "Ceiling"};
-constexpr PartSpec kPeople{LoadPartId::kPeople, "people", "People"};
-constexpr PartSpec kLights{LoadPartId::kLights, "lights", "Lights"};
-constexpr PartSpec kEquipment{LoadPartId::kEquipment, "equipment", "Equipment"};
+constexpr PartLabel kWalls{LoadPartId::kWalls, "walls", "Walls"};
+constexpr PartLabel kDoors{LoadPartId::kDoors, "doors", "Doors"};
+constexpr PartLabel kFloor{LoadPartId::kFloor, "floor", "Floor"};
+constexpr PartLabel kCeiling{LoadPartId::kCeiling, "ceiling", "Ceiling"};
+constexpr PartLabel kPeople{LoadPartId::kPeople, "people", "People"};
+constexpr PartLabel kLights{LoadPartId::kLights, "lights", "Lights"};
+constexpr PartLabel kEquipment{LoadPartId::kEquipment, "equipment", "Equipment"};
 
-LoadPart part(const PartSpec& spec, double btuPerHour) {
+LoadPart part(const PartLabel& label, double btuPerHour) {
     LoadPart p;
-    p.id = spec.id;
-    p.key = spec.key;
-    p.name = spec.name;
+    p.id = label.id;
+    p.key = label.key;
+    p.name = label.name;
     p.btuPerHour = btuPerHour;
     return p;
 }
