@@ -95,8 +95,8 @@ Cost runZemcalc(const fs::path& directory, const std::vector<std::string>& argum
 
 // The median of several runs, by wall time.
 Cost medianRun(const fs::path& directory, const std::vector<std::string>& arguments, int runs) {
-    std::vector<Cost> costs;
-    for (int i = 0; i < runs; ++i) costs.push_back(runZemcalc(directory, arguments));
+    std::vector<Cost> costs(static_cast<std::size_t>(runs));
+    for (Cost& cost : costs) cost = runZemcalc(directory, arguments);
     std::sort(costs.begin(), costs.end(),
               [](const Cost& a, const Cost& b) { return a.wallSeconds < b.wallSeconds; });
     return costs[costs.size() / 2];
