@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -102,6 +103,27 @@ struct Options {
     std::vector<std::string> files;
 };
 
+// Why the output must not take the place it is given, if it must not: a report never replaces a
+// data file, neither one of the files read (under any name) nor any other *.zem file, which a
+// mistyped command line (-o followed by a wildcard) would otherwise overwrite.
+std::string outputRefused(const Options& options) {
+    const std::string& output = options.output;
+    if (output.empty()) return {};
+    std::string extension = output.size() >= 4 ? output.substr(output.size() - 4) : "";
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".zem") return shownName(output) + " is a data file name";
+    struct stat target {};
+    if (::stat(output.c_str(), &target) != 0) return {};
+    for (const std::string& name : options.files) {
+        struct stat input {};
+        if (::stat(name.c_str(), &input) == 0 && input.st_dev == target.st_dev &&
+            input.st_ino == target.st_ino) {
+            return shownName(output) + " is one of the files to report on";
+        }
+    }
+    return {};
+}
+
 int usageError(const CLI::App& app, const std::string& message) {
     complain(message);
     std::cerr << app.help();
@@ -185,6 +207,9 @@ int runBatchMode(int argc, char** argv) {
                           "terminal");
     }
     if (options.files.empty()) return usageError(app, "--report needs at least one data file");
+    if (const std::string refused = outputRefused(options); !refused.empty()) {
+        return usageError(app, "a report is not written over a data file: " + refused);
+    }
     return report(options);
 }
 

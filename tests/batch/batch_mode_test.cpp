@@ -500,10 +500,18 @@ TEST_F(BatchModeTest, CommandLine) {
         {{"diagnos.zem"}, 2, "", "reports need --report"},
         {{"--report"}, 2, "", "--report needs at least one data file"},
         {{"--report", "--format", "CSV", "diagnos.zem"}, 0, "file,analysisType,", ""},
+        // A report never replaces a data file, as -o followed by a wildcard would.
+        {{"--report", "-o", "diagnosc.zem", "diagnos.zem"},
+         2,
+         "",
+         "a report is not written over a data file: diagnosc.zem is a data file name"},
+        {{"--report", "-o", "./copy", "copy"}, 2, "", "copy is one of the files to report on"},
     };
+    fs::copy_file(dir() / "diagnos.zem", dir() / "copy");
+    const std::string sample = slurp(dir() / "diagnosc.zem");
     for (const Case& c : cases) {
         const ProcessRun run = zemcalc(c.arguments);
-        const std::string what = c.arguments.front();
+        const std::string what = c.arguments.front() + " " + c.arguments.back();
         EXPECT_EQ(run.status, c.status) << what;
         EXPECT_NE(run.out.find(c.out), std::string::npos) << what << ": " << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << what << ": " << run.err;
@@ -512,6 +520,8 @@ TEST_F(BatchModeTest, CommandLine) {
             EXPECT_NE(run.err.find("Usage:"), std::string::npos) << what;
         }
     }
+    EXPECT_EQ(slurp(dir() / "diagnosc.zem"), sample);
+    EXPECT_EQ(slurp(dir() / "copy"), slurp(dir() / "diagnos.zem"));
 }
 
 TEST_F(BatchModeTest, APdfIsNotWrittenToATerminal) {
