@@ -28,12 +28,6 @@ constexpr float kGlassAreaPerWindowSqFt = 15.0f;
 constexpr float kAreaPerDoorSqFt = 20.0f;
 constexpr float kSummerTempDiffF =
     20.0f;  // fixed summer difference for walls, doors, floor, ceiling
-constexpr float kHeatPerOccupantBtuH = 300.0f;
-constexpr float kHeatPerLightBtuH = 85.0f;
-constexpr float kHeatPerEquipmentBtuH = 200.0f;
-constexpr float kResidentialAllowancePerOccupantBtuH = 920.0f;
-constexpr float kResidentialAllowanceBtuH = 1600.0f;
-constexpr float kAllowanceFactor = 1.1f;  // 10 % on both totals; as a 32-bit number 1.10000002
 
 struct OutsideTempRow {
     float summerOutsideTempF;
@@ -64,7 +58,7 @@ float outsideTempMultiplier(float summerOutsideTemp) {
     return kOutsideTempTable.back().multiplier;
 }
 
-LoadBreakdown calculateLoads(AnalysisRecord& record) {
+LoadBreakdown workOutLoads(AnalysisRecord& record) {
     const AnalysisRecord& r = record;
     LoadBreakdown b;
     using D = double;
@@ -127,8 +121,13 @@ LoadBreakdown calculateLoads(AnalysisRecord& record) {
     // The summer climate scales the cooling load (at 95 degrees the base load itself).
     record.coolingLoad =
         stored(D{b.baseCoolingLoad} * D{outsideTempMultiplier(r.summerOutsideTemp)});
-    console::setNormalColours();
     return b;
+}
+
+LoadBreakdown calculateLoads(AnalysisRecord& record) {
+    const LoadBreakdown breakdown = workOutLoads(record);
+    console::setNormalColours();
+    return breakdown;
 }
 
 }  // namespace zem::calc

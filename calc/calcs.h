@@ -35,6 +35,15 @@ struct LoadBreakdown {
     float baseCoolingLoad = 0;  // before the summer outside temperature multiplier
 };
 
+// The heat that people, lights and equipment give off, and the allowances added to the sums.
+inline constexpr float kHeatPerOccupantBtuH = 300.0f;
+inline constexpr float kHeatPerLightBtuH = 85.0f;
+inline constexpr float kHeatPerEquipmentBtuH = 200.0f;
+inline constexpr float kResidentialAllowancePerOccupantBtuH = 920.0f;  // homes only
+inline constexpr float kResidentialAllowanceBtuH = 1600.0f;            // homes only
+// 10 % on both totals; as a 32-bit number 1.10000002.
+inline constexpr float kAllowanceFactor = 1.1f;
+
 // The cooling multiplier for a summer outside design temperature. The six temperatures the
 // entry screen offers (85, 90, 95, 100, 105 and 119) have their own multipliers; any other value
 // (a data file may hold one) takes the multiplier of the nearest of the six, the higher one
@@ -45,7 +54,11 @@ struct LoadBreakdown {
 // Computes the heating and cooling loads from the record's inputs and stores them in
 // heatingLoad and coolingLoad; returns the terms on the way. Every other analysisType than "R"
 // counts as commercial. Inputs beyond the range of a 32-bit number give infinite (or
-// not-a-number) loads; nothing is ever cut to a whole number here.
+// not-a-number) loads; nothing is ever cut to a whole number here. Touches nothing but the
+// record, so it needs no console (the reports use it so).
+LoadBreakdown workOutLoads(AnalysisRecord& record);
+
+// The same for the screens: works out the loads and leaves the console in its normal colours.
 LoadBreakdown calculateLoads(AnalysisRecord& record);
 
 }  // namespace zem::calc

@@ -28,4 +28,20 @@ inline constexpr std::size_t kDataFileMaxBytes = std::size_t{64} * 1024;
 // values.
 [[nodiscard]] bool readDataFileLine(std::string_view contents, AnalysisRecord& record);
 
+// What makes a file no good data file: the field (its place in the line, 1 to 48, and its name
+// in the record; 0 and no name when the fault lies in no one field) and why, in words. Pieces of
+// the file are quoted with every byte that is not printable ASCII written as \xHH.
+struct DataFileProblem {
+    int fieldNumber = 0;
+    std::string fieldName;
+    std::string reason;
+};
+
+// "field 21 (summerOutsideTemp): 97 is none of ...", or the reason alone.
+[[nodiscard]] std::string describe(const DataFileProblem& problem);
+
+// The same reader, telling what is wrong: on false, problem names the first fault found.
+[[nodiscard]] bool readDataFileLine(std::string_view contents, AnalysisRecord& record,
+                                    DataFileProblem& problem);
+
 }  // namespace zem::calc

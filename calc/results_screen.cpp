@@ -19,8 +19,6 @@ constexpr float kLowCfmPerBtuh = 0.025F;   // summer difference below 15 F
 constexpr float kMidCfmPerBtuh = 0.03F;    // 15 F to below 25 F
 constexpr float kHighCfmPerBtuh = 0.035F;  // 25 F and more
 constexpr float kBtuhPerTon = 12000;       // one ton of cooling
-constexpr float kMidBandFromF = 15;
-constexpr float kHighBandFromF = 25;
 
 constexpr std::string_view kLoadPattern = "##,###,###";
 constexpr std::string_view kAirflowPattern = "###,###";
@@ -64,11 +62,14 @@ ResultFigures resultFigures(const AnalysisRecord& record) {
 
     const float difference = std::fabs(record.summerOutsideTemp - record.summerInsideTemp);
     if (difference < kMidBandFromF) {
+        figures.coolingBand = CoolingBand::kLow;
         figures.coolingAirflow = figures.coolingAirflowLow;
     } else if (difference < kHighBandFromF) {
+        figures.coolingBand = CoolingBand::kMid;
         figures.coolingAirflow = figures.coolingAirflowMid;
     } else {
         // 25 and more, and a difference that is not a number: never the smaller air flows.
+        figures.coolingBand = CoolingBand::kHigh;
         figures.coolingAirflow = figures.coolingAirflowHigh;
     }
     return figures;

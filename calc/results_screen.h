@@ -13,6 +13,12 @@ inline constexpr std::string_view kSaveLegend = "[S] to SAVE";
 inline constexpr int kSaveLegendRow = 24;
 inline constexpr int kSaveLegendColumn = 35;
 
+// The three bands of the summer temperature difference |summerOutsideTemp - summerInsideTemp|
+// that choose the cooling air flow: below 15 F low, from 15 F to below 25 F mid, else high.
+enum class CoolingBand { kLow, kMid, kHigh };
+inline constexpr float kMidBandFromF = 15;
+inline constexpr float kHighBandFromF = 25;
+
 // The display values derived from the loads, each a 32-bit number. Air flows in cubic feet per
 // minute, capacity in tons (12,000 Btu per hour).
 struct ResultFigures {
@@ -21,8 +27,8 @@ struct ResultFigures {
     float coolingAirflowMid = 0;
     float coolingAirflowHigh = 0;
     float coolingTons = 0;
-    // The cooling air flow of the band of the summer temperature difference
-    // |summerOutsideTemp - summerInsideTemp|: below 15 low, from 15 to below 25 mid, else high.
+    // The band of the summer temperature difference, and the cooling air flow of that band.
+    CoolingBand coolingBand = CoolingBand::kLow;
     float coolingAirflow = 0;
 };
 

@@ -1,5 +1,7 @@
 // Fuzzes the data file reader: any bytes either leave the record exactly as it was or load a
-// record whose line reads back to the same record, and a refused file never changes it.
+// record whose line reads back to the same record, and a refused file never changes it. What
+// the reader says about a refused file names a field that exists and holds nothing but
+// printable ASCII, whatever bytes the file had.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,8 +28,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view contents(reinterpret_cast<const char*>(data), size);
     zem::calc::AnalysisRecord record = sentinel();
     const std::string before = zem::calc::dataFileLine(record);
-    if (!zem::calc::readDataFileLine(contents, record)) {
+    zem::calc::DataFileProblem problem;
+    if (!zem::calc::readDataFileLine(contents, record, problem)) {
         if (zem::calc::dataFileLine(record) != before) std::abort();
+        if (problem.fieldNumber < 0 || problem.fieldNumber > zem::calc::kDataFileFieldCount) {
+            std::abort();
+        }
+        if ((problem.fieldNumber == 0) != problem.fieldName.empty()) std::abort();
+        const std::string message = zem::calc::describe(problem);
+        if (problem.reason.empty()) std::abort();
+        for (const char c : message) {
+            if (c < ' ' || c > '~') std::abort();
+        }
         return 0;
     }
     if (record.windowText != "unsaved") std::abort();

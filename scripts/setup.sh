@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that ZEM needs, where they are missing. The profile says for what:
-#   setup.sh run    building and running the programs (compiler, CMake, pkg-config, ncursesw)
+#   setup.sh run    building and running the programs (compiler, CMake, pkg-config, ncursesw,
+#                   cairo and pango with a DejaVu font for PDF reports, CLI11, nlohmann-json)
 #   setup.sh test   that and everything the tests, benchmarks and fuzz targets need (default)
 #   setup.sh --check PROFILE   installs nothing: succeeds when the profile's packages are there
 # As root it runs apt-get; otherwise it prints the apt-get line to run and fails.
@@ -9,9 +10,12 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   libncurses-dev
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core
+  libcli11-dev nlohmann-json3-dev
 )
 test_packages=(
   libvterm-dev
+  poppler-utils
   libgtest-dev libgmock-dev
   libbenchmark-dev
   clang libclang-rt-dev

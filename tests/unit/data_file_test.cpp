@@ -250,5 +250,54 @@ TEST(DataFileReadTest, DamagedFilesLeaveTheRecordUntouched) {
     }
 }
 
+// The reader says which field is wrong, by its place and its name, and why; pieces of the file
+// are quoted with anything that is not printable ASCII escaped.
+TEST(DataFileReadTest, DamagedFilesAreExplained) {
+    const std::string good = kWorkedExampleLine;
+    struct Case {
+        const char* what;
+        std::string contents;
+        int fieldNumber;
+        const char* fieldName;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nothing", "", 0, "", "the file is empty"},
+        {"47 fields", good.substr(0, good.rfind(',')) + "\r\n", 48, "ceilingInsulationText",
+         "missing: the line ends after field 47"},
+        {"49 fields", good.substr(0, good.size() - 2) + ",0\r\n", 0, "",
+         "the line goes on after its last field: \",0\""},
+        {"a second line", good + good, 0, "", "the file holds more than one line"},
+        {"number where a text belongs", withField(1, "0"), 1, "companyName",
+         "a text in double quotes was expected, not \"0\""},
+        {"letters after a number", withField(15, "12abc"), 15, "wallFactor",
+         "\"12abc\" is not a number"},
+        {"empty number", withField(16, ""), 16, "personCount", "a number is missing"},
+        {"too large for 32 bits", withField(10, "3.5E+38"), 10, "heatingLoad",
+         "\"3.5E+38\" is beyond the range of a number"},
+        {"an entered field without end", withField(23, "INF"), 23, "perimeter",
+         "\"INF\" is not a number"},
+        {"summer outside not offered", withField(21, "96"), 21, "summerOutsideTemp",
+         "96 is none of the summer outside temperatures 85, 90, 95, 100, 105, 119"},
+        {"text without its closing quote", withField(48, R"("R-19. )"), 48, "ceilingInsulationText",
+         "the text has no closing double quote"},
+        {"bytes after a quote", withField(12, R"(" Frame "x)"), 12, "wallText",
+         R"(the text goes on after its closing quote: "x,"A","R",.07,2,0,0,10,7...")"},
+        {"control bytes", withField(19, "1\x1b[2J"), 19, "winterOutsideTemp",
+         "\"1\\x1B[2J\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        AnalysisRecord record;
+        DataFileProblem problem;
+        EXPECT_FALSE(readDataFileLine(c.contents, record, problem)) << c.what;
+        EXPECT_EQ(problem.fieldNumber, c.fieldNumber) << c.what;
+        EXPECT_EQ(problem.fieldName, c.fieldName) << c.what;
+        EXPECT_EQ(problem.reason, c.reason) << c.what;
+    }
+    EXPECT_EQ(describe({21, "summerOutsideTemp", "96 is none"}),
+              "field 21 (summerOutsideTemp): 96 is none");
+    EXPECT_EQ(describe({0, "", "the file is empty"}), "the file is empty");
+}
+
 }  // namespace
 }  // namespace zem::calc
