@@ -120,16 +120,12 @@ std::string ScreenSnapshot::text(int row, int col, int length) const {
     return out;
 }
 
+// Taken at every key wait: the cells are copied once, straight into the snapshot.
 ScreenSnapshot TestHost::snapshot() const {
-    ScreenSnapshot shot;
-    for (int r = 1; r <= kScreenRows; ++r) {
-        for (int c = 1; c <= kScreenCols; ++c)
-            shot.cells[(r - 1) * kScreenCols + c - 1] = screen_.read(r, c);
-    }
-    shot.cursor = screen_.cursor();
-    shot.capsLock = keyboard_.capsLock();
-    shot.elapsedSeconds = clock_.elapsed();
-    return shot;
+    return ScreenSnapshot{.cells = screen_.cells(),
+                          .cursor = screen_.cursor(),
+                          .capsLock = keyboard_.capsLock(),
+                          .elapsedSeconds = clock_.elapsed()};
 }
 
 }  // namespace zem::host

@@ -25,14 +25,17 @@ void TextScreen::markChangedLocked() {
     }
 }
 
+void TextScreen::setLocked(int index, Cell cell) {
+    if (cells_[index] == cell) return;
+    cells_[index] = cell;
+    dirty_.set(index);
+    markChangedLocked();
+}
+
 void TextScreen::write(int row, int col, Cell cell) {
     if (!onScreen(row, col)) return;
     std::lock_guard lock(mutex_);
-    const int i = indexOf(row, col);
-    if (cells_[i] == cell) return;
-    cells_[i] = cell;
-    dirty_.set(i);
-    markChangedLocked();
+    setLocked(indexOf(row, col), cell);
 }
 
 Cell TextScreen::read(int row, int col) const {
@@ -41,21 +44,29 @@ Cell TextScreen::read(int row, int col) const {
     return cells_[indexOf(row, col)];
 }
 
+std::array<Cell, kScreenCells> TextScreen::cells() const {
+    std::lock_guard lock(mutex_);
+    return cells_;
+}
+
+// Whole rows are worked on as runs of cells in video memory, under one lock.
 void TextScreen::fillRows(int firstRow, int lastRow, Cell cell) {
     std::lock_guard lock(mutex_);
-    for (int row = std::max(firstRow, 1); row <= std::min(lastRow, kScreenRows); ++row) {
-        for (int col = 1; col <= kScreenCols; ++col) write(row, col, cell);
-    }
+    firstRow = std::max(firstRow, 1);
+    lastRow = std::min(lastRow, kScreenRows);
+    if (lastRow < firstRow) return;
+    for (int i = indexOf(firstRow, 1); i <= indexOf(lastRow, kScreenCols); ++i) setLocked(i, cell);
 }
 
 void TextScreen::scrollUp(int firstRow, int lastRow, Cell fill) {
     std::lock_guard lock(mutex_);
     firstRow = std::max(firstRow, 1);
     lastRow = std::min(lastRow, kScreenRows);
-    for (int row = firstRow; row < lastRow; ++row) {
-        for (int col = 1; col <= kScreenCols; ++col) write(row, col, read(row + 1, col));
+    if (lastRow < firstRow) return;
+    for (int i = indexOf(firstRow, 1); i < indexOf(lastRow, 1); ++i) {
+        setLocked(i, cells_[i + kScreenCols]);
     }
-    if (lastRow >= firstRow) fillRows(lastRow, lastRow, fill);
+    fillRows(lastRow, lastRow, fill);
 }
 
 void TextScreen::setCursor(int row, int col) {

@@ -43,6 +43,8 @@ public:
     // Rows and columns are 1-based; writes outside the screen are dropped.
     void write(int row, int col, Cell cell);
     [[nodiscard]] Cell read(int row, int col) const;
+    // Every cell at one moment, row by row: a copy taken under one lock.
+    [[nodiscard]] std::array<Cell, kScreenCells> cells() const;
     // Fills rows firstRow..lastRow (inclusive) with one cell.
     void fillRows(int firstRow, int lastRow, Cell cell);
     // Moves rows firstRow+1..lastRow up by one and fills lastRow with the given cell.
@@ -68,6 +70,8 @@ public:
     void setChangeListener(std::function<void()> listener);
 
 private:
+    // Sets one cell, with the lock held, and marks it when it changes.
+    void setLocked(int index, Cell cell);
     void markChangedLocked();
 
     mutable std::recursive_mutex mutex_;
