@@ -21,6 +21,7 @@
 #include "calc/data_file.h"
 #include "calc/error_handler.h"
 #include "console/host/test_host.h"
+#include "console/session.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
 
@@ -94,14 +95,12 @@ private:
 class DataFileDialogue : public ::testing::Test {
 protected:
     void SetUp() override {
-        disarmErrorHandler();
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
         setNormalColours();
         if (const char* path = std::getenv("PATH")) savedPath_ = path;
         ::setenv("PATH", "", 1);
     }
     void TearDown() override {
-        disarmErrorHandler();
         if (savedPath_) {
             ::setenv("PATH", savedPath_->c_str(), 1);
         } else {
@@ -135,6 +134,7 @@ protected:
 
     host::TestHost host;
     host::HostScope scope{host};
+    console::Session session;
     TempDir dir;
     host::DosFiles files{dir.str()};
     std::string name = "previous";

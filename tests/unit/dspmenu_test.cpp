@@ -13,6 +13,7 @@
 #include "calc/window_tables.h"
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
+#include "console/session.h"
 #include "console/text_output.h"
 #include "tests/support/marker_library.h"
 
@@ -129,7 +130,6 @@ protected:
     }
     void SetUp() override {
         console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
-        console::setEntryHooks({});
     }
 
     void press(std::initializer_list<Key> sequence) {
@@ -152,6 +152,7 @@ protected:
     test::MarkerDirectory library;
     host::TestHost host;
     host::HostScope scope{host};
+    console::Session session;
 };
 
 // --- the pages -------------------------------------------------------------------------------
