@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "console/shared_ops.h"
-
 namespace zem::calc {
 namespace {
 
@@ -127,7 +125,6 @@ LoadBreakdown calculateLoads(AnalysisRecord& record) {
     // The summer climate scales the cooling load (at 95 degrees the base load itself).
     record.coolingLoad =
         stored(D{b.baseCoolingLoad} * D{outsideTempMultiplier(r.summerOutsideTemp)});
-    console::setNormalColours();
     return b;
 }
 

@@ -300,6 +300,23 @@ TEST(ReviewDescriptions, EveryKeyHasItsTextAndOtherKeysKeepTheOldOne) {
     }
 }
 
+TEST_F(ViewEditMenuTest, FirstPageIsClearedInTheNormalColoursWhateverCameBefore) {
+    // Entered in other colours, back after a declined exit (which leaves red behind) and back
+    // from the second page (which leaves cyan).
+    console::setColours(console::kYellow, console::kBlue);
+    AnalysisRecord record = sampleOffice();
+    press({keys::kF10, charKey('N'), keys::kEnter, keys::kEscape, keys::kEscape});
+    EXPECT_EQ(runMenu(record), Flow::kBack);
+    ASSERT_EQ(screensWaitedOn(), Strings({"edmenu1", "exitzem", "edmenu1", "edmenu2", "edmenu1"}));
+    for (const std::size_t wait : {0U, 2U, 4U}) {
+        SCOPED_TRACE(wait);
+        const host::ScreenSnapshot& page = host.keyWaits[wait];
+        for (const int row : {1, 22}) {
+            EXPECT_EQ(page.cell(row, 80), (host::Cell{' ', kLightGrey})) << "row " << row;
+        }
+    }
+}
+
 // --- items -----------------------------------------------------------------------------------
 
 TEST_F(ViewEditMenuTest, EveryItemOpensItsScreensAndComesBackToItsPage) {
