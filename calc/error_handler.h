@@ -9,14 +9,9 @@
 namespace zem::calc {
 
 using console::armErrorHandler;
-using console::disarmErrorHandler;
 using console::errorDescription;
-using console::errorHandlerArmed;
-using console::errorReport;
 using console::lastErrorNumber;
 using console::raiseError;
-using console::unhandledOutcome;
-using console::ZemError;
 
 // Runs one step of the main flow in the error trap (console::runTrapped) with zemcalc's style:
 // a file or disk error's message on row 23, the warble, the key prompt on row 24 after the

@@ -74,10 +74,6 @@ void armErrorHandler() {
     session().errorHandler.armed = true;
 }
 
-void disarmErrorHandler() {
-    session().errorHandler = ErrorHandlerState{};
-}
-
 bool errorHandlerArmed() {
     return session().errorHandler.armed;
 }

@@ -37,12 +37,10 @@ struct ErrorTrapStyle {
     void (*showProgramError)() = nullptr;
 };
 
-// Puts the handler in force for the session; it stays armed until the program ends or
-// disarmErrorHandler.
+// Puts the handler in force for the session; it stays armed until an error ends the program.
+// A session starts with it withdrawn: errors then end the program at once, without the
+// program-error notice.
 void armErrorHandler();
-// Withdraws the handler and forgets the last error: errors then end the program at once,
-// without the program-error notice. A session starts this way.
-void disarmErrorHandler();
 [[nodiscard]] bool errorHandlerArmed();
 // The number of the last error the handler saw; 0 before the first.
 [[nodiscard]] int lastErrorNumber();
