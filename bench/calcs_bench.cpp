@@ -2,14 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/calcs.h"
-#include "console/host/test_host.h"
 #include "console/pattern_format.h"
 
 namespace {
 
 void BM_CalculateLoads(benchmark::State& state) {
-    zem::host::TestHost host;  // the calculation ends by setting the normal colours
-    zem::host::HostScope scope{host};
     zem::calc::AnalysisRecord record;
     record.analysisType = "R";
     record.winterInsideTemp = 72;

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 
-#include "console/shared_ops.h"
-
 namespace zem::calc {
 namespace {
 

@@ -197,6 +197,8 @@ void drawFirstPage(const AnalysisRecord& r) {
     using namespace console;
     const float heatingDifference = std::fabs(r.winterInsideTemp - r.winterOutsideTemp);
     const float coolingDifference = std::fabs(r.summerInsideTemp - r.summerOutsideTemp);
+    // The work area is cleared in the normal colours, whatever the screen before left.
+    setNormalColours();
     openScreen();
     showScreen(kReviewFirstPageScreen);
 

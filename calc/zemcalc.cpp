@@ -2,8 +2,6 @@
 // line with its clock and the opening screen; then the main flow until the user leaves.
 #include "calc/zemcalc.h"
 
-#include <exception>
-
 #include "calc/analysis_record.h"
 #include "calc/error_handler.h"
 #include "calc/main_flow.h"
@@ -11,6 +9,7 @@
 #include "calc/zeminstr.h"
 #include "console/entry_patterns.h"
 #include "console/keyboard_ops.h"
+#include "console/program_run.h"
 #include "console/screen_library.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
@@ -60,18 +59,14 @@ console::ProgramOutcome runZemcalc() {
 }
 
 console::ProgramOutcome runZemcalc(AnalysisRecord& record) {
-    disarmErrorHandler();
-    console::setEntryHooks({.showHelpTopic = [](std::string_view topic) { showHelpTopic(topic); },
-                            .exitProgram = exitProgram});
-    try {
+    return console::runProgram([&record] {
+        console::setEntryHooks(
+            {.showHelpTopic = [](std::string_view topic) { showHelpTopic(topic); },
+             .exitProgram = exitProgram});
         startUp(record);
         armErrorHandler();
         runMainFlow(record);
-    } catch (const console::ProgramEnded& ended) {
-        return {ended.status(), ended.report()};
-    } catch (const std::exception& error) {
-        return unhandledOutcome(error);
-    }
+    });
 }
 
 }  // namespace zem::calc

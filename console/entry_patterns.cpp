@@ -13,13 +13,11 @@
 #include "console/line_editor.h"
 #include "console/number_text.h"
 #include "console/screen_library.h"
+#include "console/session.h"
 #include "console/text_output.h"
 
 namespace zem::console {
 namespace {
-
-// Help and exit as the running program provides them; installed once at start-up.
-EntryHooks installedHooks;
 
 constexpr int kEchoRow = 17;
 constexpr int kHelpLegendRow = 23;
@@ -28,11 +26,13 @@ constexpr std::size_t kHelpLegendWidth = 15;
 constexpr std::uint8_t kFirstPrintable = 32;
 
 void runHelpHook(std::string_view topic) {
-    if (installedHooks.showHelpTopic) installedHooks.showHelpTopic(topic);
+    const EntryHooks& hooks = session().entryHooks;
+    if (hooks.showHelpTopic) hooks.showHelpTopic(topic);
 }
 
 void runExitHook() {
-    if (installedHooks.exitProgram) installedHooks.exitProgram();
+    const EntryHooks& hooks = session().entryHooks;
+    if (hooks.exitProgram) hooks.exitProgram();
 }
 
 void blankHelpLegend() {
@@ -104,7 +104,7 @@ void finishChoice(const ChoiceScreen& screen, bool turnCapsLockOff) {
 }  // namespace
 
 void setEntryHooks(EntryHooks hooks) {
-    installedHooks = std::move(hooks);
+    session().entryHooks = std::move(hooks);
 }
 
 int centredColumn(std::string_view line) {

@@ -1,6 +1,6 @@
 // The two ways an input screen takes its answer: a typed number (enterNumber) and a letter
 // chosen from a menu (chooseByLetter). A screen only fills in its parameters. Help (F1) and the
-// exit routine (F10) belong to the analysis program, which installs them as hooks.
+// exit routine (F10) belong to the analysis program, which installs them as hooks in its session.
 #pragma once
 
 #include <concepts>
@@ -11,20 +11,14 @@
 #include <string>
 #include <string_view>
 
+#include "console/entry_hooks.h"
 #include "console/screen_flow.h"
 #include "console/shared_ops.h"
 
 namespace zem::console {
 
-struct EntryHooks {
-    // Shows a help topic (a screen name of the help library); the screen is drawn again after it
-    // however the help page was left.
-    std::function<void(std::string_view topic)> showHelpTopic;
-    // Asks whether to leave the program; returns only when the user stays.
-    std::function<void()> exitProgram;
-};
-
-// Installs the hooks for F1 and F10 on every entry screen; empty hooks do nothing.
+// Installs the hooks for F1 and F10 on every entry screen for the session; empty hooks (as a
+// session starts) do nothing.
 void setEntryHooks(EntryHooks hooks);
 
 enum class NumberRule {

@@ -1,6 +1,6 @@
 // The status line, the banner, and switching the clock and the star field on and off. Each
 // running clock or star field is owned by its tick callback, so it goes away with the host's
-// ticker; the program reaches it through the one record below.
+// ticker; the program reaches it through its session.
 #include "console/twink0.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/host/host.h"
+#include "console/session.h"
 #include "console/status_clock.h"
 #include "console/text_output.h"
 #include "console/twinkle.h"
@@ -21,42 +22,8 @@ constexpr int kClockRow = 25;
 constexpr int kClockCol = 7;
 constexpr int kBannerWidth = kBannerRight - kBannerLeft + 1;  // 41 characters a line
 
-// A display running from the timer tick, and where its callback is registered.
-template <typename Display>
-struct Running {
-    std::weak_ptr<Display> display;
-    host::Ticker* ticker = nullptr;
-    int callbackId = 0;
-
-    // The display if it still runs (its ticker still holds it).
-    std::shared_ptr<Display> get() const { return display.lock(); }
-
-    void start(host::Ticker& on, const std::shared_ptr<Display>& started) {
-        ticker = &on;
-        callbackId = on.add([started] { started->tick(); });
-        display = started;
-    }
-
-    // Releases the tick; when this returns the display's tick is not running and never runs
-    // again. Returns the display so that the caller can finish with it.
-    std::shared_ptr<Display> stop() {
-        auto stopped = display.lock();
-        if (stopped) ticker->remove(callbackId);
-        display.reset();
-        ticker = nullptr;
-        return stopped;
-    }
-};
-
-// The program's one record of what runs from the timer tick. Used from the program thread only.
-struct TickDisplays {
-    Running<StatusClock> clock;
-    Running<Twinkle> twinkle;
-};
-
 TickDisplays& tickDisplays() {
-    static TickDisplays displays;
-    return displays;
+    return session().tickDisplays;
 }
 
 // Between the two vertical bars of the banner box.
@@ -120,11 +87,10 @@ void statusClockOn(int row, int col, std::uint8_t attribute) {
     auto& host = host::current();
     auto& running = tickDisplays().clock;
     const host::TimeOfDay now = host.clock().timeOfDay();
-    if (auto clock = running.get(); clock && running.ticker == &host.ticker()) {
+    if (auto clock = running.get()) {
         clock->place(row, col, attribute, now);
         return;
     }
-    running.stop();  // a clock left running on another host
     auto clock = std::make_shared<StatusClock>(host.screen());
     clock->place(row, col, attribute, now);
     running.start(host.ticker(), clock);

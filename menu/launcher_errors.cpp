@@ -1,12 +1,9 @@
-// The launcher's messages stand on row 22, without a warble, and its key prompt keeps the keys
-// typed ahead; the program-error notice is printed as plain lines at the cursor.
+// The launcher's style of the error trap: its messages stand on row 22, and its program-error
+// notice is printed as plain lines at the cursor.
 #include "menu/launcher_errors.h"
 
-#include <new>
 #include <string_view>
 
-#include "console/keyboard_ops.h"
-#include "console/program_end.h"
 #include "console/text_output.h"
 #include "menu/launcher_screens.h"
 
@@ -17,8 +14,7 @@ using namespace console;
 
 constexpr int kMessageRow = 22;
 
-// The launcher shows the message of an error the user can cure on row 22; only the disk-full
-// message stands further right.
+// Only the disk-full message stands further right.
 constexpr int diskMessageColumn(int number) {
     return number == kErrorDiskFull ? 8 : 5;
 }
@@ -28,7 +24,7 @@ void line(std::string_view text) {
     endLine();
 }
 
-[[noreturn]] void endWithProgramError(const std::string& report) {
+void showProgramError() {
     line("");
     line("      [[[[[[ PROGRAM ERROR ]]]]]]");
     line("");
@@ -36,54 +32,18 @@ void line(std::string_view text) {
     line("has occured.  Please notify Quorvane.");
     launcherPressAnyKey();
     showLauncherStatusLine(false);
-    endProgram(kUnhandledErrorStatus, report);
 }
 
-void handle(int number, const std::string& report) {
-    if (const std::string_view message = diskErrorMessage(number); !message.empty()) {
-        setColours(kYellow, kBlack);
-        printAt(kMessageRow, diskMessageColumn(number), message);
-        setColours(kLightCyan, kBlack);
-        launcherPressAnyKey();
-        return;
-    }
-    if (number == kErrorDeviceFault || number == kErrorOutOfPaper) {
-        showPrinterNotice(number == kErrorOutOfPaper);
-        return;
-    }
-    endWithProgramError(report);
-}
+constexpr ErrorTrapStyle kStyle{.messageRow = kMessageRow,
+                                .messageColumn = diskMessageColumn,
+                                .warbleAfterMessage = false,
+                                .pressKey = launcherPressAnyKey,
+                                .showProgramError = showProgramError};
 
 }  // namespace
 
-LauncherError::LauncherError(int number)
-    : std::runtime_error(launcherErrorReport(number)), number_(number) {}
-
-void raiseLauncherError(int number) {
-    throw LauncherError(number);
-}
-
-std::string launcherErrorReport(int number) {
-    return errorReport(number);
-}
-
-void launcherErrorHandler(int number) {
-    handle(number, launcherErrorReport(number));
-}
-
 void runTrapped(const std::function<void()>& operation) {
-    for (;;) {
-        try {
-            operation();
-            return;
-        } catch (const LauncherError& error) {
-            handle(error.number(), launcherErrorReport(error.number()));
-        } catch (const std::bad_alloc&) {
-            handle(kErrorOutOfMemory, launcherErrorReport(kErrorOutOfMemory));
-        } catch (const std::exception& error) {
-            handle(kErrorInternal, launcherErrorReport(kErrorInternal) + " (" + error.what() + ")");
-        }
-    }
+    console::runTrapped(kStyle, operation);
 }
 
 }  // namespace zem::menu

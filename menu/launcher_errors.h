@@ -4,36 +4,17 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
-#include <string>
 
-#include "console/error_numbers.h"
+#include "console/error_trap.h"
 
 namespace zem::menu {
 
-// A numbered error raised inside the launcher.
-class LauncherError : public std::runtime_error {
-public:
-    explicit LauncherError(int number);
-    [[nodiscard]] int number() const { return number_; }
+using console::raiseError;
 
-private:
-    int number_;
-};
-
-[[noreturn]] void raiseLauncherError(int number);
-
-// The closing report of an unhandled error, e.g. "program error 70: permission denied".
-[[nodiscard]] std::string launcherErrorReport(int number);
-
-// Shows what the error needs. Returns when the failed operation is to be tried again; for an
-// error it does not know, stops the status clock and ends the program (status
-// kUnhandledErrorStatus, the report as closing words).
-void launcherErrorHandler(int number);
-
-// Runs the operation until it gets through without an error, handing each error to
-// launcherErrorHandler. Anything that is not a std::exception (the program ending, another
-// program starting) passes through untouched.
+// Runs the operation in the error trap (console::runTrapped) with the launcher's style until it
+// gets through without an error: a file or disk error's message on row 22 without a warble, the
+// launcher's own key prompt (row 23, keys typed ahead kept); the program-error notice as plain
+// lines at the cursor, then the key prompt and the status line with the clock stopped.
 void runTrapped(const std::function<void()>& operation);
 
 }  // namespace zem::menu

@@ -7,6 +7,7 @@
 
 #include "console/host/host.h"
 #include "console/keyboard_ops.h"
+#include "console/program_run.h"
 #include "console/text_output.h"
 #include "console/twink0.h"
 #include "menu/duplicate.h"
@@ -60,7 +61,7 @@ void startUp(FileServices& files) {
     printAt(12, 26, "  ZEM PROGRAM NOW LOADING!  ");
     setColours(kLightGrey, kBlack);
     runTrapped([] {
-        raiseLauncherError(host::current().startProgram(std::string(kAnalysisProgramFileName)));
+        raiseError(host::current().startProgram(std::string(kAnalysisProgramFileName)));
     });
     // The trap returns only after a hand-over that did not fail, which never comes back.
     std::terminate();
@@ -108,17 +109,12 @@ console::ProgramOutcome runLauncher() {
 }
 
 console::ProgramOutcome runLauncher(FileServices& files) {
-    try {
+    // An error before the trap is armed takes its unhandled course.
+    return runProgram([&files] {
         startUp(files);
+        armErrorHandler();
         for (;;) runTrapped([&] { menuPass(files); });
-    } catch (const ProgramEnded& ended) {
-        return {ended.status(), ended.report()};
-    } catch (const std::exception& error) {
-        // Before the trap is set: the error's unhandled course.
-        stopTwinkle();
-        statusClockOff();
-        return {kUnhandledErrorStatus, error.what()};
-    }
+    });
 }
 
 }  // namespace zem::menu

@@ -20,6 +20,7 @@
 #include "calc/error_handler.h"
 #include "console/host/test_file_device.h"
 #include "console/host/test_host.h"
+#include "console/session.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
 #include "tests/support/host_files.h"
@@ -54,7 +55,6 @@ AnalysisRecord sampleRecord() {
 class DataFileDialogue : public ::testing::Test {
 protected:
     void SetUp() override {
-        disarmErrorHandler();
         files.workIn(dir.path().string());
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
         setNormalColours();
@@ -62,7 +62,6 @@ protected:
         ::setenv("PATH", "", 1);
     }
     void TearDown() override {
-        disarmErrorHandler();
         if (savedPath_) {
             ::setenv("PATH", savedPath_->c_str(), 1);
         } else {
@@ -96,6 +95,7 @@ protected:
     TempDir dir;
     host::TestHost host;
     host::HostScope scope{host};
+    console::Session session;
     host::TestFileDevice& files = host.files();
     std::string name = "previous";
     AnalysisRecord record;
@@ -289,7 +289,7 @@ TEST_F(DataFileDialogue, DiskFaultsShowTheirMessageAndTheDialogueStartsAgain) {
         writeHostFile(dir.path() / "diagnos.zem", dataFileLine(sampleRecord()));
         files.clearFaults();
         files.fail({c.call, "DIAGNOS.ZEM", c.error});
-        disarmErrorHandler();
+        session.errorHandler = console::ErrorHandlerState{};
         host.keyWaits.clear();
         record = AnalysisRecord{};
         host.type("diagnos\r");

@@ -21,10 +21,6 @@ void EntryScreenTest::SetUp() {
                             }});
 }
 
-void EntryScreenTest::TearDown() {
-    console::setEntryHooks({});
-}
-
 long EntryScreenTest::warningsShown() {
     const auto& tones = host.recordingSpeaker().tones;
     return std::count(tones.begin(), tones.end(), host::Tone{500, 1}) / 5;

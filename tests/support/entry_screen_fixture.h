@@ -10,6 +10,7 @@
 
 #include "console/host/test_host.h"
 #include "console/screen_flow.h"
+#include "console/session.h"
 
 namespace zem::test {
 
@@ -22,7 +23,6 @@ protected:
     // Help records its topic and the help legend as it was and prints "HELP PAGE" on row 5; exit
     // counts itself and prints "EXIT SCREEN" there.
     void SetUp() override;
-    void TearDown() override;
 
     // The warning screens shown so far, each sounded as five short tones.
     [[nodiscard]] long warningsShown();
@@ -30,6 +30,7 @@ protected:
 
     host::TestHost host;
     host::HostScope scope{host};
+    console::Session session;
     std::vector<std::string> helpTopics;
     std::vector<std::string> legendWhenHelped;  // the text at (23, 32) as each help began
     int exits = 0;

@@ -3,23 +3,16 @@
 
 #include <string>
 
-#include "calc/error_handler.h"
 #include "console/text_output.h"
 #include "console/twink0.h"
 
 namespace zem::test {
 
 void MainFlowConsoleTest::SetUp() {
-    calc::disarmErrorHandler();
     console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
     console::setColours(console::kLightGrey, console::kBlack);
     console::showStatusLine(true);
     console::clearTextArea();
-}
-
-void MainFlowConsoleTest::TearDown() {
-    console::statusClockOff();
-    calc::disarmErrorHandler();
 }
 
 bool MainFlowConsoleTest::clockRuns() {

@@ -11,6 +11,7 @@
 #include "calc/analysis_record.h"
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
+#include "console/session.h"
 #include "console/text_output.h"
 
 namespace zem::calc {
@@ -47,7 +48,6 @@ protected:
         console::setEntryHooks({[this](std::string_view topic) { helpTopics.emplace_back(topic); },
                                 [this] { ++exits; }});
     }
-    void TearDown() override { console::setEntryHooks({}); }
 
     Flow askOn(AnalysisRecord& r) {
         return askBusinessRun(r.companyName, r.companyStreet, r.companyCity, r.companyStateZip,
@@ -67,6 +67,7 @@ protected:
 
     host::TestHost host;
     host::HostScope scope{host};
+    console::Session session;
     std::vector<std::string> helpTopics;
     int exits = 0;
 };

@@ -9,8 +9,6 @@
 #include <limits>
 #include <string>
 
-#include "console/host/test_host.h"
-#include "console/text_output.h"
 #include "tests/support/sample_records.h"
 
 namespace zem::calc {
@@ -30,11 +28,8 @@ std::string sevenDigits(float value) {
     return {text, result.ptr};
 }
 
-class CalcsTest : public ::testing::Test {
-protected:
-    host::TestHost host;
-    host::HostScope scope{host};
-};
+// The calculation is pure: it needs no host and draws nothing.
+class CalcsTest : public ::testing::Test {};
 
 TEST_F(CalcsTest, SampleHouseTermsAreTheNearestSingleNumbers) {
     AnalysisRecord r = sampleHouse();
@@ -226,13 +221,6 @@ TEST_F(CalcsTest, NumbersBeyondSingleRangeGiveInfiniteLoads) {
     cancelling.windowCountTotal = std::numeric_limits<float>::infinity();
     calculateLoads(cancelling);
     EXPECT_TRUE(std::isnan(cancelling.heatingLoad));
-}
-
-TEST_F(CalcsTest, LeavesTheNormalColoursCurrent) {
-    console::setColours(console::kYellow, console::kBlue);
-    AnalysisRecord r = sampleHouse();
-    calculateLoads(r);
-    EXPECT_EQ(console::currentAttribute(), console::attributeFor(console::kLightGrey, 0));
 }
 
 }  // namespace

@@ -9,19 +9,10 @@
 #include <string>
 
 #include "calc/calcs.h"
-#include "console/host/test_host.h"
 #include "tests/support/sample_records.h"
 
 namespace zem::calc {
 namespace {
-
-// The load calculation leaves the console in its normal colours, so it needs a host.
-template <typename Work>
-void withHost(Work work) {
-    host::TestHost host;
-    const host::HostScope scope{host};
-    work();
-}
 
 // The residential building of the worked example, as the screens leave it.
 AnalysisRecord workedExample() {
@@ -37,7 +28,7 @@ AnalysisRecord workedExample() {
     r.floorType = "B";
     r.ceilingType = "B";
     r.ceilingInsulationText = "R-19. ";
-    withHost([&r] { (void)calculateLoads(r); });
+    (void)calculateLoads(r);
     return r;
 }
 
@@ -71,7 +62,7 @@ TEST(DataFileLineTest, WorkedExampleLineAndItsSample) {
     ASSERT_TRUE(readDataFileLine(readAsset("diagnosc.zem"), commercial));
     const float heating = commercial.heatingLoad;
     const float cooling = commercial.coolingLoad;
-    withHost([&commercial] { (void)calculateLoads(commercial); });
+    (void)calculateLoads(commercial);
     EXPECT_EQ(commercial.analysisType, "C");
     EXPECT_FLOAT_EQ(commercial.heatingLoad, heating);
     EXPECT_FLOAT_EQ(commercial.coolingLoad, cooling);
@@ -154,7 +145,7 @@ TEST(DataFileReadTest, RecordsWithOverflowingResultsLoadBack) {
     for (const Case& c : cases) {
         AnalysisRecord original = workedExample();
         c.change(original);
-        withHost([&original] { (void)calculateLoads(original); });
+        (void)calculateLoads(original);
         const std::string line = dataFileLine(original);
         EXPECT_NE(line.find(c.expectedInLine), std::string::npos) << c.what << ": " << line;
         AnalysisRecord read;

@@ -13,6 +13,7 @@
 #include "calc/window_tables.h"
 #include "console/entry_patterns.h"
 #include "console/host/test_host.h"
+#include "console/session.h"
 #include "console/text_output.h"
 #include "tests/support/marker_library.h"
 
@@ -129,7 +130,6 @@ protected:
     }
     void SetUp() override {
         console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
-        console::setEntryHooks({});
     }
 
     void press(std::initializer_list<Key> sequence) {
@@ -152,6 +152,7 @@ protected:
     test::MarkerDirectory library;
     host::TestHost host;
     host::HostScope scope{host};
+    console::Session session;
 };
 
 // --- the pages -------------------------------------------------------------------------------
@@ -296,6 +297,23 @@ TEST(ReviewDescriptions, EveryKeyHasItsTextAndOtherKeysKeepTheOldOne) {
         std::string text = "old";
         c.describe(c.key, text);
         EXPECT_EQ(text, c.expected);
+    }
+}
+
+TEST_F(ViewEditMenuTest, FirstPageIsClearedInTheNormalColoursWhateverCameBefore) {
+    // Entered in other colours, back after a declined exit (which leaves red behind) and back
+    // from the second page (which leaves cyan).
+    console::setColours(console::kYellow, console::kBlue);
+    AnalysisRecord record = sampleOffice();
+    press({keys::kF10, charKey('N'), keys::kEnter, keys::kEscape, keys::kEscape});
+    EXPECT_EQ(runMenu(record), Flow::kBack);
+    ASSERT_EQ(screensWaitedOn(), Strings({"edmenu1", "exitzem", "edmenu1", "edmenu2", "edmenu1"}));
+    for (const std::size_t wait : {0U, 2U, 4U}) {
+        SCOPED_TRACE(wait);
+        const host::ScreenSnapshot& page = host.keyWaits[wait];
+        for (const int row : {1, 22}) {
+            EXPECT_EQ(page.cell(row, 80), (host::Cell{' ', kLightGrey})) << "row " << row;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "console/host/test_host.h"
 #include "console/keyboard_ops.h"
+#include "console/session.h"
 #include "console/text_output.h"
 
 namespace zem::console {
@@ -48,13 +49,13 @@ protected:
                            printAt(5, 1, "EXIT SCREEN");
                        }});
     }
-    void TearDown() override { setEntryHooks({}); }
 
     long warnings() { return warningsShown(host); }
     long screensOpened() { return screensOpenedOn(host); }
 
     host::TestHost host;
     host::HostScope scope{host};
+    Session session;
     std::vector<std::string> helpTopics;
     std::vector<bool> capsLockInHook;
     int exits = 0;

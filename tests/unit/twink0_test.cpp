@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/host/test_host.h"
+#include "console/session.h"
 #include "console/text_output.h"
 
 namespace zem::console {
@@ -30,11 +31,6 @@ bool inBox(int row, int col) {
 
 class Twink0Test : public ::testing::Test {
 protected:
-    void TearDown() override {
-        statusClockOff();
-        stopTwinkle();
-    }
-
     void ticks(int count) {
         for (int i = 0; i < count; ++i) host.waitForTick();
     }
@@ -53,6 +49,7 @@ protected:
 
     host::TestHost host;
     host::HostScope scope{host};
+    Session session;
 };
 
 // --- status line and clock -----------------------------------------------------------------
@@ -151,13 +148,16 @@ TEST_F(Twink0Test, SwitchingOffLeavesTheLastTime) {
     EXPECT_EQ(clockAt(25, 7), std::string(11, ' '));
 }
 
-TEST_F(Twink0Test, AClockLeftOnAFinishedHostIsForgotten) {
+TEST_F(Twink0Test, DisplaysLeftRunningByAFinishedRunOnItsHostAreNotThisRunsConcern) {
     {
         host::TestHost other;
         host::HostScope otherScope(other);
+        const Session otherRun;
+        showBanner("OTHER");
         statusClockOn(25, 7, kStatusColours);
     }
     statusClockOff();
+    stopTwinkle();
     setTime(10, 0, 0);
     statusClockOn(25, 7, kStatusColours);
     EXPECT_EQ(clockAt(25, 7), "10:00:01 am");
