@@ -56,7 +56,7 @@ float outsideTempMultiplier(float summerOutsideTemp) {
     return kOutsideTempTable.back().multiplier;
 }
 
-LoadBreakdown workOutLoads(AnalysisRecord& record) {
+LoadBreakdown calculateLoads(AnalysisRecord& record) {
     const AnalysisRecord& r = record;
     LoadBreakdown b;
     using D = double;
@@ -120,12 +120,6 @@ LoadBreakdown workOutLoads(AnalysisRecord& record) {
     record.coolingLoad =
         stored(D{b.baseCoolingLoad} * D{outsideTempMultiplier(r.summerOutsideTemp)});
     return b;
-}
-
-LoadBreakdown calculateLoads(AnalysisRecord& record) {
-    const LoadBreakdown breakdown = workOutLoads(record);
-    console::setNormalColours();
-    return breakdown;
 }
 
 }  // namespace zem::calc

@@ -55,10 +55,7 @@ inline constexpr float kAllowanceFactor = 1.1f;
 // heatingLoad and coolingLoad; returns the terms on the way. Every other analysisType than "R"
 // counts as commercial. Inputs beyond the range of a 32-bit number give infinite (or
 // not-a-number) loads; nothing is ever cut to a whole number here. Touches nothing but the
-// record, so it needs no console (the reports use it so).
-LoadBreakdown workOutLoads(AnalysisRecord& record);
-
-// The same for the screens: works out the loads and leaves the console in its normal colours.
+// record: it draws nothing and needs no host.
 LoadBreakdown calculateLoads(AnalysisRecord& record);
 
 }  // namespace zem::calc

@@ -55,7 +55,7 @@ ReportModel buildReport(std::string fileName, const calc::AnalysisRecord& record
     m.fileName = std::move(fileName);
     m.record = record;
     calc::AnalysisRecord& r = m.record;
-    m.breakdown = calc::workOutLoads(r);
+    m.breakdown = calc::calculateLoads(r);
     m.figures = calc::resultFigures(r);
     r.coolingTons = m.figures.coolingTons;
     m.parts = calc::loadParts(r, m.breakdown);

@@ -24,7 +24,7 @@ struct Worked {
 };
 
 Worked worked(AnalysisRecord record) {
-    const LoadBreakdown breakdown = workOutLoads(record);
+    const LoadBreakdown breakdown = calculateLoads(record);
     return {record, loadParts(record, breakdown)};
 }
 
