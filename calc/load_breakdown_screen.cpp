@@ -35,7 +35,7 @@ constexpr int kFirstPartRow = 7;
 constexpr int kMultiplierRow = 22;
 constexpr int kMultiplierColumn = 55;
 constexpr std::size_t kMultiplierWidth = 25;  // to the frame at column 80
-constexpr int kBarCells = 9;  // and a blank before the frame
+constexpr int kBarCells = 9;                  // and a blank before the frame
 
 constexpr std::string_view kTotalPattern = "##,###,###";  // as on the results screen
 constexpr std::string_view kPartPattern = "###,###";
@@ -83,6 +83,18 @@ std::string_view shortName(const LoadPart& part) {
 // The part as shown: its whole number where the load has them, else the calculation's value.
 double shownValue(const LoadPart& part) {
     return part.wholeBtuPerHour ? static_cast<double>(*part.wholeBtuPerHour) : part.btuPerHour;
+}
+
+// A bar for a magnitude against the largest one of its load, in halves of a cell: full blocks
+// and a left half block at the end, the largest filling all the cells. A part that is not zero
+// gets half a cell at least; zero, a largest of zero and magnitudes that are not numbers none.
+std::string barCells(double magnitude, double largest, int cells) {
+    if (!(magnitude > 0) || !(largest > 0)) return {};
+    const double fraction = magnitude >= largest ? 1.0 : magnitude / largest;
+    const long halves = std::max(1L, std::lround(fraction * cells * 2));
+    std::string bar(static_cast<std::size_t>(halves / 2), kFullBlock);
+    if (halves % 2 != 0) bar += kLeftHalfBlock;
+    return bar;
 }
 
 // The share in whole per cent in four cells: "57%", "-1%"; "--" without a share, and stars for
@@ -154,16 +166,6 @@ host::Key awaitKey() {
 }
 
 }  // namespace
-
-std::string barCells(double magnitude, double largest, int cells) {
-    if (!(magnitude > 0) || !(largest > 0) || cells <= 0) return {};
-    const double fraction = std::min(1.0, magnitude / largest);
-    const auto halves =
-        std::max(1L, std::lround(fraction * static_cast<double>(cells) * 2));  // 1 to 2 x cells
-    std::string bar(static_cast<std::size_t>(halves / 2), kFullBlock);
-    if (halves % 2 != 0) bar += kLeftHalfBlock;
-    return bar;
-}
 
 void showLoadBreakdown(const AnalysisRecord& record) {
     AnalysisRecord worked = record;
