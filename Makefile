@@ -21,11 +21,12 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(sort $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp))))
 CHECKED_FLAGS = $(CMAKE_FLAGS) -DZEM_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The leak checker leaves out what fontconfig (under the PDF reports) keeps until the process
-# ends: see tests/lsan.supp.
+# ends: see tests/lsan.supp. The thread checker leaves out the font matching that pango does on
+# threads of its own when zemcalc prints a report: see tests/tsan.supp.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan.supp
 
 .PHONY: all setup setup-run build build-run run test test-normal test-asan test-tsan fuzz-build fuzz-smoke fuzz clean
 

@@ -41,6 +41,35 @@ constexpr std::string_view kMoreText = "-- More -- press any key";
 // How the dialogue goes on after the name has been dealt with.
 enum class Next { kDone, kStartAgain };
 
+// The texts of one kind of dialogue and where they stand.
+struct DialogueTexts {
+    std::string_view listPattern;
+    int headingColumn;
+    std::string_view heading;
+    int promptColumn;
+    std::string_view prompt;
+    int reminderColumn;
+    std::string_view reminder;
+};
+
+constexpr std::string_view kDataFileHeading = "These are the ZEM data files on disk at this time.";
+constexpr std::string_view kDataFileReminder = " Do Not enter the .ZEM extension for the file! ";
+
+constexpr DialogueTexts kSaveTexts{kListPattern,
+                                   16,
+                                   kDataFileHeading,
+                                   18,
+                                   "Enter file to write to or press [ENTER] to return.",
+                                   17,
+                                   kDataFileReminder};
+constexpr DialogueTexts kLoadTexts{kListPattern,
+                                   16,
+                                   kDataFileHeading,
+                                   18,
+                                   "Enter file to read or press [ENTER] to return.",
+                                   17,
+                                   kDataFileReminder};
+
 std::string doubleRule() {
     return std::string(host::kScreenCols, static_cast<char>(0xCD));
 }
@@ -75,11 +104,11 @@ void addRows(std::vector<std::string>& rows, std::string_view line) {
 // The listing, row by row: the current drive and directory, the data files four to a line, and
 // the free space. A directory that cannot be read shows why in place of its files; the dialogue
 // goes on, and the same trouble is reported when a file of it is named.
-std::vector<std::string> listingRows(const host::FileDevice& files) {
+std::vector<std::string> listingRows(const host::FileDevice& files, std::string_view pattern) {
     std::vector<std::string> rows;
     addRows(rows, files.currentDirectoryName());
     std::vector<host::DosDirectoryEntry> entries;
-    if (const int error = files.list(kListPattern, entries); error != host::kDosOk) {
+    if (const int error = files.list(pattern, entries); error != host::kDosOk) {
         std::string words = errorDescription(error);
         for (char& c : words) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         addRows(rows, " <<<< " + words + " >>>> ");
@@ -138,21 +167,19 @@ void showAccessDenied() {
 }
 
 // Steps 1 to 6: the screen with its listing and the name typed at (22, 37).
-std::string askForName(bool saving, const host::FileDevice& files) {
+std::string askForName(const DialogueTexts& texts, const host::FileDevice& files) {
     setNormalColours();
     setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
     clearTextArea();
     printAt(1, 1, doubleRule());
     showTitleBar();
-    printAt(3, 16, "These are the ZEM data files on disk at this time.");
+    printAt(3, texts.headingColumn, texts.heading);
     printAt(4, 1, doubleRule());
-    showListing(listingRows(files));
+    showListing(listingRows(files, texts.listPattern));
     printAt(kPromptRuleRow, 1, doubleRule());
-    printAt(kPromptRow, 18,
-            saving ? "Enter file to write to or press [ENTER] to return."
-                   : "Enter file to read or press [ENTER] to return.");
+    printAt(kPromptRow, texts.promptColumn, texts.prompt);
     setColours(kLightCyan + kBlinking, kBlack);
-    printAt(kPromptRuleRow, 17, " Do Not enter the .ZEM extension for the file! ");
+    printAt(kPromptRuleRow, texts.reminderColumn, texts.reminder);
     setNormalColours();
     playBlip();
     printAt(kNameRow, 35, " ");
@@ -178,9 +205,10 @@ bool confirmOverwrite() {
     }
 }
 
-Next save(const std::string& fileName, const AnalysisRecord& record, host::FileDevice& files) {
+// Writes the file whole, once the user agreed to replace a file of that name.
+Next save(const std::string& fileName, std::string_view contents, host::FileDevice& files) {
     if (files.findOnPath(fileName) && !confirmOverwrite()) return Next::kStartAgain;
-    const int error = files.replaceFile(fileName, dataFileLine(record));
+    const int error = files.replaceFile(fileName, contents);
     if (error == kErrorPermissionDenied) {
         showAccessDenied();
         return Next::kStartAgain;
@@ -204,25 +232,51 @@ Next load(const std::string& fileName, AnalysisRecord& record, const host::FileD
     return Next::kDone;
 }
 
+// The name typed, once it is no longer than eight characters; empty when the user returned.
+std::string askForShortName(const DialogueTexts& texts, const host::FileDevice& files) {
+    for (;;) {
+        std::string name = askForName(texts, files);
+        if (name.size() <= kDataFileNameLength) return name;
+        playWarble();
+        setColours(kRed, kBlack);
+        printAt(kMessageRow, 5,
+                "  File name must be eight characters or less, please re-enter name.  ");
+        pressAnyKey();
+    }
+}
+
 }  // namespace
 
 void dataFileDialogue(char mode, std::string& dataFileName, AnalysisRecord& record) {
     host::FileDevice& files = host::current().files();
     const bool saving = mode == 'S' || mode == 's';
     for (;;) {
-        dataFileName = askForName(saving, files);
+        dataFileName = askForShortName(saving ? kSaveTexts : kLoadTexts, files);
         if (dataFileName.empty()) return;
-        if (dataFileName.size() > kDataFileNameLength) {
-            playWarble();
-            setColours(kRed, kBlack);
-            printAt(kMessageRow, 5,
-                    "  File name must be eight characters or less, please re-enter name.  ");
-            pressAnyKey();
-            continue;
-        }
         const std::string fileName = dataFileName + std::string(kExtension);
-        const Next next = saving ? save(fileName, record, files) : load(fileName, record, files);
+        const Next next =
+            saving ? save(fileName, dataFileLine(record), files) : load(fileName, record, files);
         if (next == Next::kDone) return;
+    }
+}
+
+void outputFileDialogue(const OutputFileDialogue& screen, std::string& name,
+                        const FileContents& contents) {
+    host::FileDevice& files = host::current().files();
+    const std::string pattern = "*" + std::string(screen.extension);
+    const DialogueTexts texts{
+        pattern,       centredColumn(screen.heading),  screen.heading, centredColumn(screen.prompt),
+        screen.prompt, centredColumn(screen.reminder), screen.reminder};
+    for (;;) {
+        name = askForShortName(texts, files);
+        if (name.empty()) return;
+        const std::optional<std::string> bytes = contents(name);
+        if (!bytes) {
+            name.clear();
+            showDialogueMessage(centredColumn(screen.notMadeMessage), screen.notMadeMessage);
+            return;
+        }
+        if (save(name + std::string(screen.extension), *bytes, files) == Next::kDone) return;
     }
 }
 

@@ -94,8 +94,9 @@ void showResults(AnalysisRecord& record) {
 
     console::setNormalColours();
     console::showKeyLegend();
-    // Between the two legends, so that users find how to keep an analysis.
-    console::printAt(kSaveLegendRow, kSaveLegendColumn, kSaveLegend);
+    // Between the two legends, so that users find how to look closer at, keep and print an
+    // analysis.
+    console::printAt(kResultsKeysRow, kResultsKeysColumn, kResultsKeysLegend);
 }
 
 }  // namespace zem::calc

@@ -8,10 +8,11 @@
 
 namespace zem::calc {
 
-// The legend for saving the analysis, printed on row 24 between the key legends.
-inline constexpr std::string_view kSaveLegend = "[S] to SAVE";
-inline constexpr int kSaveLegendRow = 24;
-inline constexpr int kSaveLegendColumn = 35;
+// The keys every question under the results takes besides its answer (the loads by parts,
+// saving, printing a report), printed on row 24 between the key legends.
+inline constexpr std::string_view kResultsKeysLegend = "[D] DETAILS    [S] to SAVE    [P] to PRINT";
+inline constexpr int kResultsKeysRow = 24;
+inline constexpr int kResultsKeysColumn = 20;
 
 // The three bands of the summer temperature difference |summerOutsideTemp - summerInsideTemp|
 // that choose the cooling air flow: below 15 F low, from 15 F to below 25 F mid, else high.

@@ -11,6 +11,8 @@
 #include "calc/calcs.h"
 #include "calc/diskuser.h"
 #include "calc/error_handler.h"
+#include "calc/load_breakdown_screen.h"
+#include "calc/print_report.h"
 #include "calc/results_screen.h"
 #include "calc/xitprgm.h"
 #include "console/host/keys.h"
@@ -57,12 +59,14 @@ void printQuestion(Question question) {
     printAt(kPromptRow, q.column, q.text);
 }
 
-// Waits for one of the keys every question answers to: Y, N, Esc, F10, and S to save.
+// Waits for one of the keys every question answers to: Y, N, Esc, F10, and D for the loads by
+// parts, S to save, P to print.
 Key answerKey() {
     for (;;) {
         const Key key = console::waitKey();
         if (key == charKey('Y') || key == charKey('N') || key == keys::kEscape ||
-            key == keys::kF10 || key == charKey('S')) {
+            key == keys::kF10 || key == charKey('D') || key == charKey('S') ||
+            key == charKey('P')) {
             return key;
         }
     }
@@ -98,8 +102,16 @@ private:
             leaveIfConfirmed();
             return std::nullopt;
         }
+        if (key == charKey('D')) {
+            showParts();
+            return std::nullopt;
+        }
         if (key == charKey('S')) {
             save();
+            return std::nullopt;
+        }
+        if (key == charKey('P')) {
+            print();
             return std::nullopt;
         }
         switch (question_) {
@@ -122,6 +134,20 @@ private:
         redrawNeeded_ = true;
         std::string dataFileName;
         runStep([&] { dataFileDialogue('S', dataFileName, record_); });
+    }
+
+    // The loads by parts, as a step of its own (F10 there may fail to start the launcher);
+    // then the results and the same question again.
+    void showParts() {
+        redrawNeeded_ = true;
+        runStep([&] { showLoadBreakdown(record_); });
+    }
+
+    // The report written as a PDF file, a step of its own as the save is.
+    void print() {
+        console::capsLockOff();
+        redrawNeeded_ = true;
+        runStep([&] { printReport(record_); });
     }
 
     // The exit routine; when the user stays, the results are drawn again.

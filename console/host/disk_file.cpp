@@ -158,7 +158,7 @@ struct File::State {
     }
     // Reads or writes size bytes by host calls move(offset, bytes), each seen by the watcher;
     // count becomes the bytes moved. A read stops short at the end of the file; a write that
-    // moves nothing finds the disk full.
+    // moves nothing finds the disk full. 0 or an errno.
     template <typename Move>
     [[nodiscard]] int transfer(FileCall call, std::size_t size, std::size_t& count,
                                Move move) const {
@@ -168,14 +168,19 @@ struct File::State {
             std::size_t want = asked;
             const ssize_t n = failed(call, want) ? -1 : move(count, want);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return dosErrorFor(errno);
+            if (n < 0) return errno;
             const auto moved = static_cast<std::size_t>(n);
             if (watcher) watcher->after(call, name, asked, moved);
             count += moved;
             if (call == FileCall::kRead && moved < asked) break;
-            if (call == FileCall::kWrite && moved == 0) return kErrorDiskFull;
+            if (call == FileCall::kWrite && moved == 0) return ENOSPC;
         }
-        return kDosOk;
+        return 0;
+    }
+    [[nodiscard]] int writeAll(std::span<const std::uint8_t> from, std::size_t& count) const {
+        return transfer(FileCall::kWrite, from.size(), count, [&](std::size_t at, std::size_t n) {
+            return ::write(fd, from.data() + at, n);
+        });
     }
     // 0 or an errno.
     [[nodiscard]] int call(FileCall kind, const std::function<int()>& hostCall) const {
@@ -209,6 +214,10 @@ struct File::State {
         }
         return EEXIST;
     }
+    // Begins a new file that is to take the name target, apart from that name; 0 or an errno.
+    // A directory of that name is refused (EISDIR), as is any other name that is no regular
+    // file (EACCES); a link is replaced, never written through.
+    [[nodiscard]] int begin(bool unnamedFiles);
     // Stamped, on the disk and named; 0 or an errno.
     [[nodiscard]] int finish() const {
         if (stamp) {
@@ -220,7 +229,71 @@ struct File::State {
         }
         return takeName();
     }
+    // Closes the file; a created one is finished first and, if that fails, removed. 0 or an
+    // errno.
+    [[nodiscard]] int close() {
+        int failure = created ? finish() : 0;
+        if (::close(fd) != 0 && failure == 0) failure = errno;
+        fd = -1;
+        if (created) {
+            if (failure != 0 && !temporary.empty()) ::unlink(temporary.c_str());
+            if (failure == 0) syncDirectory(directory);
+        }
+        return failure;
+    }
+    // Closes the file without keeping a created one; 0 or an errno.
+    [[nodiscard]] int discard() {
+        const int failure = ::close(fd) == 0 ? 0 : errno;
+        fd = -1;
+        if (!temporary.empty()) ::unlink(temporary.c_str());
+        return failure;
+    }
+    // Writes the contents as the whole new file and gives it its name; 0 or an errno.
+    [[nodiscard]] int writeWhole(std::string_view contents) {
+        std::size_t written = 0;
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(contents.data()),
+                              contents.size());
+        if (const int failure = writeAll(bytes, written)) {
+            (void)discard();
+            return failure;
+        }
+        return close();
+    }
 };
+
+int File::State::begin(bool unnamedFiles) {
+    struct stat old {};
+    newName = ::stat(target.c_str(), &old) != 0;
+    if (!newName && S_ISDIR(old.st_mode)) return EISDIR;
+    if (!newName && !S_ISREG(old.st_mode)) return EACCES;
+    const std::size_t slash = target.rfind('/');
+    if (slash == std::string::npos) {
+        directory = ".";
+    } else {
+        directory = slash == 0 ? "/" : target.substr(0, slash);
+    }
+    removeLeftTemporaries(directory);
+
+    int opened = -1;
+    if (unnamedFiles) {
+        opened = ::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (opened < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            return errno;
+        }
+    }
+    for (int attempt = 0; attempt < kNameTries && opened < 0; ++attempt) {
+        temporary = temporaryPath(directory);
+        opened = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (opened < 0 && errno != EEXIST) return errno;
+    }
+    if (opened < 0) return EIO;
+    // The lock marks the file as a new file in progress for as long as it has a temporary name.
+    (void)::flock(opened, LOCK_EX);
+    if (!newName) (void)::fchmod(opened, old.st_mode & 07777);
+    fd = opened;
+    created = true;
+    return 0;
+}
 
 File::File(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
@@ -238,15 +311,13 @@ int File::seek(std::uint32_t position) {
 }
 
 int File::read(std::span<std::uint8_t> into, std::size_t& count) {
-    return state_->transfer(
+    return dosErrorFor(state_->transfer(
         FileCall::kRead, into.size(), count,
-        [&](std::size_t at, std::size_t n) { return ::read(state_->fd, into.data() + at, n); });
+        [&](std::size_t at, std::size_t n) { return ::read(state_->fd, into.data() + at, n); }));
 }
 
 int File::write(std::span<const std::uint8_t> from, std::size_t& count) {
-    return state_->transfer(
-        FileCall::kWrite, from.size(), count,
-        [&](std::size_t at, std::size_t n) { return ::write(state_->fd, from.data() + at, n); });
+    return dosErrorFor(state_->writeAll(from, count));
 }
 
 int File::endHere() {
@@ -276,23 +347,11 @@ int File::copyPermissionsFrom(const File& other) {
 }
 
 int File::close() {
-    State& state = *state_;
-    int failure = state.created ? state.finish() : 0;
-    if (::close(state.fd) != 0 && failure == 0) failure = errno;
-    state.fd = -1;
-    if (state.created) {
-        if (failure != 0 && !state.temporary.empty()) ::unlink(state.temporary.c_str());
-        if (failure == 0) syncDirectory(state.directory);
-    }
-    return dosErrorFor(failure);
+    return dosErrorFor(state_->close());
 }
 
 int File::discard() {
-    State& state = *state_;
-    const int failure = ::close(state.fd) == 0 ? 0 : errno;
-    state.fd = -1;
-    if (!state.temporary.empty()) ::unlink(state.temporary.c_str());
-    return dosErrorFor(failure);
+    return dosErrorFor(state_->discard());
 }
 
 int FileDevice::openPath(const std::string& path, std::string_view dosName, OpenMode mode,
@@ -329,31 +388,7 @@ int FileDevice::create(std::string_view dosName, std::unique_ptr<File>& file) {
     if (const int error = watch(FileCall::kCreate, dosName)) return error;
     auto state = std::make_unique<File::State>();
     if (const int error = hostPath(dosName, true, state->target)) return error;
-    struct stat old {};
-    state->newName = ::stat(state->target.c_str(), &old) != 0;
-    if (!state->newName && !S_ISREG(old.st_mode)) return kErrorPermissionDenied;
-    const std::size_t slash = state->target.rfind('/');
-    state->directory = slash == 0 ? "/" : state->target.substr(0, slash);
-    removeLeftTemporaries(state->directory);
-
-    int fd = -1;
-    if (unnamedFiles_) {
-        fd = ::open(state->directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-            return dosErrorFor(errno);
-        }
-    }
-    for (int attempt = 0; attempt < kNameTries && fd < 0; ++attempt) {
-        state->temporary = temporaryPath(state->directory);
-        fd = ::open(state->temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return dosErrorFor(errno);
-    }
-    if (fd < 0) return kErrorDiskMedia;
-    // The lock marks the file as a new file in progress for as long as it has a temporary name.
-    (void)::flock(fd, LOCK_EX);
-    if (!state->newName) (void)::fchmod(fd, old.st_mode & 07777);
-    state->fd = fd;
-    state->created = true;
+    if (const int failure = state->begin(unnamedFiles_)) return dosErrorFor(failure);
     state->name = std::string(dosName);
     state->watcher = watcher_;
     file = std::make_unique<File>(std::move(state));
@@ -363,13 +398,16 @@ int FileDevice::create(std::string_view dosName, std::unique_ptr<File>& file) {
 int FileDevice::replaceFile(std::string_view dosName, std::string_view contents) {
     std::unique_ptr<File> file;
     if (const int error = create(dosName, file)) return error;
-    std::size_t written = 0;
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size());
-    if (const int error = file->write(bytes, written)) {
-        (void)file->discard();
-        return error;
-    }
-    return file->close();
+    return dosErrorFor(file->state_->writeWhole(contents));
+}
+
+int replaceHostFile(const std::string& path, std::string_view contents) {
+    if (path.empty()) return ENOENT;
+    File::State state;
+    state.target = path;
+    state.name = path;
+    if (const int failure = state.begin(true)) return failure;
+    return state.writeWhole(contents);
 }
 
 bool FileDevice::isSameFile(const File& file, std::string_view dosName) const {

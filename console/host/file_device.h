@@ -204,4 +204,12 @@ private:
     bool unnamedFiles_ = true;
 };
 
+// Writes a file at a host path whole, as the device saves a file under a DOS name: the bytes go
+// to a new file apart from the name, reach the disk and only then take the name, in place of the
+// old file, which keeps its permissions (a new one gets 0666 less the umask). A failure at any
+// point leaves the old file as it was and nothing new behind. Returns 0 or the errno value of
+// the step that failed: EISDIR for a directory of that name, EACCES for another name that is
+// no regular file.
+[[nodiscard]] int replaceHostFile(const std::string& path, std::string_view contents);
+
 }  // namespace zem::host

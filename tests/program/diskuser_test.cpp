@@ -421,3 +421,50 @@ TEST_F(DataFileDialogue, ARemovedWorkingDirectoryIsADriveThatIsNotReady) {
 
 }  // namespace
 }  // namespace zem::calc
+
+namespace zem::calc {
+namespace {
+
+// The dialogue writing another kind of file: its own listing and texts, centred; the contents
+// made for the name typed and written whole; contents that cannot be made written nowhere.
+TEST_F(DataFileDialogue, AnOutputFileListsItsKindAndIsWrittenForTheNameTyped) {
+    const OutputFileDialogue screen{".pdf", "The reports.", "Name the report.",
+                                    " Not the extension! ", " <<<< NOT MADE >>>> "};
+    writeHostFile(dir.path() / "old.pdf", "old");
+    writeHostFile(dir.path() / "data.zem", "data");
+    std::vector<std::string> asked;
+    const FileContents contents = [&](const std::string& typed) -> std::optional<std::string> {
+        asked.push_back(typed);
+        if (typed == "broken") return std::nullopt;
+        return "bytes for " + typed;
+    };
+    const auto runOutput = [&] {
+        armErrorHandler();
+        runStep([&] { outputFileDialogue(screen, name, contents); });
+    };
+
+    host.type("Rep1\r");
+    runOutput();
+    EXPECT_EQ(name, "Rep1");
+    EXPECT_EQ(readHostFile(dir.path() / "rep1.pdf"), "bytes for Rep1");
+    const ScreenSnapshot& prompt = namePrompts().front();
+    EXPECT_EQ(prompt.text(3, 34, 12), "The reports.");
+    EXPECT_EQ(prompt.text(5, 1, 3), "C:\\");
+    EXPECT_EQ(prompt.row(6).substr(0, 18), "OLD     .PDF      ");
+    EXPECT_EQ(prompt.row(6).find("DATA"), std::string::npos);
+    EXPECT_EQ(prompt.text(20, 30, 20), " Not the extension! ");
+    EXPECT_EQ(prompt.text(21, 32, 16), "Name the report.");
+
+    host.keyWaits.clear();
+    host.type("broken\r").type(" ");
+    runOutput();
+    EXPECT_EQ(name, "");
+    ASSERT_EQ(messages().size(), 1U);
+    EXPECT_EQ(messages().front().text(23, 30, 20), " <<<< NOT MADE >>>> ");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Rep1", "broken"}));
+    EXPECT_EQ(test::namesIn(dir.path()),
+              (std::vector<std::string>{"data.zem", "old.pdf", "rep1.pdf"}));
+}
+
+}  // namespace
+}  // namespace zem::calc

@@ -16,12 +16,12 @@ namespace {
 constexpr host::Cell kSentinel{'.', 0x47};
 
 // The topic pages in the program's spelling, then the contents page.
-constexpr std::array<std::string_view, 23> kHelpPages = {
-    "needed1b",         "needed2",       "businessapp1A", "commercialapp1A", "peopleapp1A",
-    "specanalysis1",    "outsidetemp1A", "insidetemp1A",  "perimeterapp1a",  "wallheigth1A",
-    "wallinsulation1A", "doors1A",       "doors2b",       "windows1A",       "windows1b",
-    "floorarea1A",      "foundat2a",     "ceilings1A",    "ceilings2a",      "datehlp",
-    "equiphlp",         "liteshlp",      "helpcontents1",
+constexpr std::array<std::string_view, 24> kHelpPages = {
+    "needed1b",         "needed2",       "businessapp1A",   "commercialapp1A", "peopleapp1A",
+    "specanalysis1",    "outsidetemp1A", "insidetemp1A",    "perimeterapp1a",  "wallheigth1A",
+    "wallinsulation1A", "doors1A",       "doors2b",         "windows1A",       "windows1b",
+    "floorarea1A",      "foundat2a",     "ceilings1A",      "ceilings2a",      "datehlp",
+    "equiphlp",         "liteshlp",      "loadbreakdown1A", "helpcontents1",
 };
 
 constexpr int kFirstPageRow = 2;

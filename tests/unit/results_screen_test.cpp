@@ -81,8 +81,11 @@ TEST_F(ResultsScreenTest, SampleHouseCellByCell) {
     EXPECT_EQ(printed(24, 1, "[ESC] to PREV"), "[ESC] to PREV");
     EXPECT_EQ(printed(24, 68, "[F10] to QUIT"), "[F10] to QUIT");
     EXPECT_EQ(host.cell(24, 1).attribute, kNormal);
-    // Between the two legends only the save legend.
-    EXPECT_EQ(host.text(24, 14, 54), std::string(21, ' ') + "[S] to SAVE" + std::string(22, ' '));
+    // Between the two legends the keys for the loads by parts, saving and printing, with as
+    // many blanks on either side.
+    EXPECT_EQ(
+        host.text(24, 14, 54),
+        std::string(6, ' ') + "[D] DETAILS    [S] to SAVE    [P] to PRINT" + std::string(6, ' '));
     EXPECT_EQ(console::currentAttribute(), kNormal);
     EXPECT_FLOAT_EQ(record.coolingTons, record.coolingLoad / 12000);
 }
