@@ -169,7 +169,7 @@ host::Key awaitKey() {
 
 void showLoadBreakdown(const AnalysisRecord& record) {
     AnalysisRecord worked = record;
-    const LoadBreakdown terms = workOutLoads(worked);
+    const LoadBreakdown terms = calculateLoads(worked);
     const ComponentLoads loads = loadParts(worked, terms);
     capsLockOff();
     for (;;) {

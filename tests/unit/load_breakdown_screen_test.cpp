@@ -54,7 +54,7 @@ TEST(LoadBreakdownScreenTest, AwkwardLoadsStayInTheirFields) {
         console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
         AnalysisRecord record = test::workedExampleHouse();
         c.change(record);
-        (void)workOutLoads(record);
+        (void)calculateLoads(record);
         host.press(host::keys::kEscape);
         showLoadBreakdown(record);
         ASSERT_EQ(host.keyWaits.size(), 1U);
