@@ -447,7 +447,7 @@ TEST_F(DataFileDialogue, AnOutputFileListsItsKindAndIsWrittenForTheNameTyped) {
     runOutput();
     EXPECT_EQ(name, "Rep1");
     EXPECT_EQ(readHostFile(dir.path() / "rep1.pdf"), "bytes for Rep1");
-    const ScreenSnapshot& prompt = namePrompts().front();
+    const ScreenSnapshot prompt = namePrompts().front();
     EXPECT_EQ(prompt.text(3, 34, 12), "The reports.");
     EXPECT_EQ(prompt.text(5, 1, 3), "C:\\");
     EXPECT_EQ(prompt.row(6).substr(0, 18), "OLD     .PDF      ");
