@@ -1,0 +1,42 @@
+// A user's steps through the staged programs.
+#include "tests/e2e/program_steps.h"
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+namespace zem::e2e {
+
+SessionOptions stagedProgram(std::string_view name) {
+    SessionOptions options;
+    options.program = std::string(ZEM_STAGE_DIR) + "/" + std::string(name);
+    options.workingDirectory = ZEM_STAGE_DIR;
+    return options;
+}
+
+void reachOpeningPrompt(PtySession& session) {
+    ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
+    session.type("{Enter}");
+    ASSERT_TRUE(session.waitForText("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"))
+        << session.screenText();
+}
+
+void reachMainMenu(PtySession& session) {
+    ASSERT_TRUE(session.waitForText("Press any key to continue....", 16000ms))
+        << session.screenText();
+    EXPECT_NE(session.rowText(25).find("ZEM Analysis Utilities ver. 2.0.0sw"), std::string::npos)
+        << session.rowText(25);
+    session.type(" ");
+    ASSERT_TRUE(session.waitForText("ZEM Main Menu")) << session.screenText();
+    session.type(" ");
+    ASSERT_TRUE(session.waitForText("[B]oot the main ZEM program")) << session.screenText();
+    EXPECT_TRUE(session.waitForText("Make your selection")) << session.screenText();
+}
+
+void expectTerminalRestored(const PtySession& session) {
+    EXPECT_FALSE(session.alternateScreen());
+    const termios modes = session.terminalModes();
+    EXPECT_NE(modes.c_lflag & ECHO, 0U);
+    EXPECT_NE(modes.c_lflag & ICANON, 0U);
+}
+
+}  // namespace zem::e2e

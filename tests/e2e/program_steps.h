@@ -1,0 +1,23 @@
+// Steps a user takes with the staged programs in a terminal, shared by the end-to-end tests:
+// starting a program, passing its opening screens, and checking that it gave the terminal back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tests/e2e/pty_session.h"
+
+namespace zem::e2e {
+
+// A staged program (zemcalc, zemmenu, the zem start script) started in the staged install set.
+[[nodiscard]] SessionOptions stagedProgram(std::string_view name);
+
+// zemcalc: through the banner, Enter at the opening screen, to the opening question.
+void reachOpeningPrompt(PtySession& session);
+// zemmenu: through the title, the credits and the disclaimer to the main menu.
+void reachMainMenu(PtySession& session);
+
+// The terminal is as a shell left it: the normal screen, echo and line editing on.
+void expectTerminalRestored(const PtySession& session);
+
+}  // namespace zem::e2e
