@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/support/host_files.h"
 
@@ -61,15 +62,6 @@ protected:
     TempDir set;
 };
 
-void reachMainMenu(PtySession& session) {
-    ASSERT_TRUE(session.waitForText("Press any key to continue....", 14000ms))
-        << session.screenText();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("ZEM Main Menu")) << session.screenText();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("[B]oot the main ZEM program")) << session.screenText();
-}
-
 std::string trimmed(const std::string& row) {
     const std::size_t first = row.find_first_not_of(' ');
     return first == std::string::npos ? ""
@@ -81,18 +73,18 @@ std::string trimmed(const std::string& row) {
 // is back after one more key.
 std::string duplicate(PtySession& session, const std::string& drive, const std::string& path) {
     const auto answer = [&](const std::string& keys, const std::string& then) {
-        session.send(keys);
+        session.type(keys);
         return session.waitForText(then);
     };
-    if (!answer("D", "send the files from.") || !answer("C\r", "drive [C] is this correct?") ||
+    if (!answer("D", "send the files from.") || !answer("C{Enter}", "drive [C] is this correct?") ||
         !answer("Y", "send the files to.") ||
-        !answer(drive + "\r", "drive [" + drive + "] is this correct?") ||
+        !answer(drive + "{Enter}", "drive [" + drive + "] is this correct?") ||
         !answer("Y", "Path specification section") ||
-        !answer(path + "\r", "path [\\" + path + "] is this correct?") ||
+        !answer(path + "{Enter}", "path [\\" + path + "] is this correct?") ||
         !answer("Y", "Make sure destination and source diskettes")) {
         return "the dialogue went astray:\n" + session.screenText();
     }
-    session.send(" ");
+    session.type(" ");
     const auto row12Has = [&](std::string_view text) {
         return session.rowText(12).find(text) != std::string::npos;
     };
@@ -100,7 +92,7 @@ std::string duplicate(PtySession& session, const std::string& drive, const std::
         return "no directory line:\n" + session.screenText();
     }
     if (row12Has("created/checked")) {
-        session.send(" ");
+        session.type(" ");
         if (!session.waitUntil([&] { return row12Has("files copied"); }, 30000ms)) {
             return "no result line:\n" + session.screenText();
         }
@@ -109,14 +101,14 @@ std::string duplicate(PtySession& session, const std::string& drive, const std::
 }
 
 void backToTheMenu(PtySession& session) {
-    session.send(" ");
+    session.type(" ");
     ASSERT_TRUE(session.waitUntil([&] {
         return session.rowText(7).find("[D]uplicate") != std::string::npos;
     })) << session.screenText();
 }
 
 void exitLauncher(PtySession& session) {
-    session.send("E");
+    session.type("E");
     const auto exit = session.waitForExit(6000ms);
     ASSERT_TRUE(exit.has_value());
     EXPECT_EQ(exit->status, 0);
