@@ -19,9 +19,12 @@
 #include "console/text_output.h"
 #include "tests/support/host_files.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::console {
 namespace {
+
+namespace places = test::places;
 
 using slb::Bytes;
 
@@ -383,7 +386,7 @@ TEST_F(ShippedScreensTest, OpeningDrawsExactlyAsItsSourceUnderTheTitle) {
             ASSERT_EQ(host.cell(shape.row + r, shape.col + c), want) << r << "," << c;
         }
     }
-    EXPECT_EQ(host.text(1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(host.at(places::title), " ZEM ANALYSIS");
     EXPECT_EQ(host.cell(3, 2).character, 0xC9);  // the frame's top-left corner
 }
 
