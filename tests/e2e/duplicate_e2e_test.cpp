@@ -16,11 +16,13 @@
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+namespace places = test::places;
 using test::namesIn;
 using test::readHostFile;
 using test::TempDir;
@@ -86,7 +88,7 @@ std::string duplicate(PtySession& session, const std::string& drive, const std::
     }
     session.type(" ");
     const auto row12Has = [&](std::string_view text) {
-        return session.rowText(12).find(text) != std::string::npos;
+        return session.at(places::duplicateResultRow).find(text) != std::string::npos;
     };
     if (!session.waitUntil([&] { return row12Has("created/checked") || row12Has("not made"); })) {
         return "no directory line:\n" + session.screenText();
@@ -97,7 +99,7 @@ std::string duplicate(PtySession& session, const std::string& drive, const std::
             return "no result line:\n" + session.screenText();
         }
     }
-    return trimmed(session.rowText(12));
+    return trimmed(session.at(places::duplicateResultRow));
 }
 
 void backToTheMenu(PtySession& session) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include "tests/support/screen_places.h"
+
 namespace zem::e2e {
 
 SessionOptions stagedProgram(std::string_view name) {
@@ -23,7 +25,8 @@ void reachOpeningPrompt(PtySession& session) {
 void reachMainMenu(PtySession& session) {
     ASSERT_TRUE(session.waitForText("Press any key to continue....", 16000ms))
         << session.screenText();
-    EXPECT_NE(session.rowText(25).find("ZEM Analysis Utilities ver. 2.0.0sw"), std::string::npos)
+    EXPECT_EQ(session.at(test::places::launcherStatusName),
+              "ZEM Analysis Utilities ver. 2.0.0sw     ")
         << session.rowText(25);
     session.type(" ");
     ASSERT_TRUE(session.waitForText("ZEM Main Menu")) << session.screenText();

@@ -16,6 +16,7 @@
 #include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::e2e {
 namespace {
@@ -260,7 +261,7 @@ TEST(ShellTerminal, AWindowOneRowShortIsAskedToGrowAndShrinksAtTheEnd) {
     PtySession session(options);
     passAnalysisOpening(session);
     EXPECT_EQ(session.rows(), 25);
-    EXPECT_TRUE(session.rowText(25).find("ZEM Analysis  ver. 2.0.0sw") != std::string::npos)
+    EXPECT_EQ(session.at(test::places::statusVersion), "ZEM Analysis  ver. 2.0.0sw")
         << session.screenText();
 
     leaveAnalysis(session, true);
