@@ -8,7 +8,7 @@
 
 namespace zem::test {
 
-EnvironmentVariable::EnvironmentVariable(std::string name, std::optional<std::string> value)
+EnvironmentVariable::EnvironmentVariable(std::string name, const std::optional<std::string>& value)
     : name_(std::move(name)) {
     if (const char* old = std::getenv(name_.c_str())) previous_ = old;
     put(name_, value);

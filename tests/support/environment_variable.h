@@ -10,7 +10,7 @@ namespace zem::test {
 class EnvironmentVariable {
 public:
     // No value: the variable is unset.
-    EnvironmentVariable(std::string name, std::optional<std::string> value);
+    EnvironmentVariable(std::string name, const std::optional<std::string>& value);
     ~EnvironmentVariable();
     EnvironmentVariable(const EnvironmentVariable&) = delete;
     EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,9 +77,11 @@ TEST(TerminalKeys, FunctionAndCursorKeysAreTheSequencesOfTheTerminalDescription)
         {"{Backspace}", "kbs"},
     };
     for (const Case& c : cases) {
+        // tigetstr answers nothing for a capability the description lacks, -1 for one it
+        // does not know.
         const char* expected = tigetstr(const_cast<char*>(c.capability));
         ASSERT_NE(expected, nullptr) << c.capability;
-        ASSERT_NE(expected, reinterpret_cast<const char*>(-1)) << c.capability;
+        ASSERT_NE(reinterpret_cast<std::intptr_t>(expected), -1) << c.capability;
         EXPECT_EQ(e2e::terminalBytes(std::string(c.keys)), expected) << c.keys;
     }
     // Characters are sent as themselves, code page 437 letters as UTF-8.
