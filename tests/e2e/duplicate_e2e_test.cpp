@@ -111,9 +111,7 @@ void backToTheMenu(PtySession& session) {
 
 void exitLauncher(PtySession& session) {
     session.type("E");
-    const auto exit = session.waitForExit(6000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_EQ(exit->status, 0);
+    expectExitWith(session, 0, 6000ms);
 }
 
 TEST_F(OwnSet, CopiedOntoItselfOrOverALinkEveryFileStaysAsItWas) {
@@ -177,13 +175,10 @@ TEST_F(OwnSet, AFifoInThePicturesPlaceEndsTheLauncherInsteadOfHangingIt) {
         ASSERT_EQ(::mkfifo((set.path() / picture).c_str(), 0666), 0);
     }
     PtySession session(launcher({}));
-    const auto exit = session.waitForExit(5000ms);
-    ASSERT_TRUE(exit.has_value()) << session.screenText();
-    EXPECT_EQ(exit->status, 1);
+    expectExitWith(session, 1);
     EXPECT_NE(session.screenText().find("error 261  occurred while attempting to open the file!"),
               std::string::npos)
         << session.screenText();
-    EXPECT_FALSE(session.alternateScreen());
 }
 
 }  // namespace

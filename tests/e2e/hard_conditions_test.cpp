@@ -93,11 +93,7 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsWith128PlusTheSignal) {
     PtySession session(program(c.program));
     reachSignalPoint(session, c);
     session.sendSignal(c.signalNumber);
-    const auto ended = session.waitForExit(3000ms);
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_TRUE(ended->exited);
-    EXPECT_EQ(ended->status, 128 + c.signalNumber);
-    expectTerminalRestored(session);
+    expectExitWith(session, 128 + c.signalNumber, 3000ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,11 +112,7 @@ TEST_P(CrashSignal, RestoresTheTerminalBeforeTheProgramDies) {
     PtySession session(program(c.program));
     reachSignalPoint(session, c);
     session.sendSignal(c.signalNumber);
-    const auto ended = session.waitForExit(3000ms);
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_FALSE(ended->exited);
-    EXPECT_EQ(ended->signal, c.signalNumber);
-    expectTerminalRestored(session);
+    expectKilledBy(session, c.signalNumber, 3000ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(HardConditions, CrashSignal,

@@ -42,4 +42,20 @@ void expectTerminalRestored(const PtySession& session) {
     EXPECT_NE(modes.c_lflag & ICANON, 0U);
 }
 
+void expectExitWith(PtySession& session, int status, std::chrono::milliseconds timeout) {
+    const auto ended = session.waitForExit(timeout);
+    ASSERT_TRUE(ended.has_value()) << session.screenText();
+    EXPECT_TRUE(ended->exited);
+    EXPECT_EQ(ended->status, status);
+    expectTerminalRestored(session);
+}
+
+void expectKilledBy(PtySession& session, int signalNumber, std::chrono::milliseconds timeout) {
+    const auto ended = session.waitForExit(timeout);
+    ASSERT_TRUE(ended.has_value()) << session.screenText();
+    EXPECT_FALSE(ended->exited);
+    EXPECT_EQ(ended->signal, signalNumber);
+    expectTerminalRestored(session);
+}
+
 }  // namespace zem::e2e

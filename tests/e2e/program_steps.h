@@ -2,6 +2,7 @@
 // starting a program, passing its opening screens, and checking that it gave the terminal back.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,10 @@ void reachMainMenu(PtySession& session);
 
 // The terminal is as a shell left it: the normal screen, echo and line editing on.
 void expectTerminalRestored(const PtySession& session);
+// The program ends within the time, by exiting with the status or by the signal, and leaves the
+// terminal restored.
+void expectExitWith(PtySession& session, int status, std::chrono::milliseconds timeout = 5000ms);
+void expectKilledBy(PtySession& session, int signalNumber,
+                    std::chrono::milliseconds timeout = 5000ms);
 
 }  // namespace zem::e2e

@@ -191,11 +191,7 @@ TEST(TerminalHostExit, EndingSignalsGiveTheTerminalBack) {
         } else {
             session.sendSignal(c.signalNumber);
         }
-        const auto ended = session.waitForExit();
-        ASSERT_TRUE(ended.has_value());
-        EXPECT_TRUE(ended->exited);
-        EXPECT_EQ(ended->status, 128 + c.signalNumber);
-        expectTerminalRestored(session);
+        expectExitWith(session, 128 + c.signalNumber);
     }
 }
 
@@ -203,21 +199,14 @@ TEST(TerminalHostExit, QuitEndsWithStatusZero) {
     PtySession session(demo());
     waitReady(session);
     session.send("q");
-    const auto ended = session.waitForExit();
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_TRUE(ended->exited);
-    EXPECT_EQ(ended->status, 0);
-    expectTerminalRestored(session);
+    expectExitWith(session, 0);
 }
 
 TEST(TerminalHostExit, RestoringTwiceBeforeTheProgramGoesOn) {
     PtySession session(demo());
     waitReady(session);
     session.send("r");
-    const auto ended = session.waitForExit();
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_EQ(ended->status, 5);
-    expectTerminalRestored(session);
+    expectExitWith(session, 5);
     // What the program prints afterwards lands on the normal screen.
     EXPECT_NE(session.screenText().find("terminal given back"), std::string::npos)
         << session.screenText();
@@ -227,11 +216,7 @@ TEST(TerminalHostExit, CrashStillGivesTheTerminalBack) {
     PtySession session(demo());
     waitReady(session);
     session.send("a");
-    const auto ended = session.waitForExit();
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_FALSE(ended->exited);
-    EXPECT_EQ(ended->signal, SIGABRT);
-    expectTerminalRestored(session);
+    expectKilledBy(session, SIGABRT);
 }
 
 TEST(TerminalHostExit, WithoutTerminalFailsWithMessage) {

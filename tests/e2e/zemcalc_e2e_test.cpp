@@ -3,6 +3,7 @@
 // terminal given back, and a typed date that does not depend on how fast its keys arrive.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -57,11 +58,7 @@ TEST(ZemcalcTerminal, QuitToTheShellRestoresTheTerminal) {
     session.pump(300ms);
     session.type("N");
     ASSERT_TRUE(session.waitForText("DOS SYSTEM NOW BOOTING!!")) << session.screenText();
-    const auto exit = session.waitForExit(6000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(exit->exited);
-    EXPECT_EQ(exit->status, 0);
-    expectTerminalRestored(session);
+    expectExitWith(session, 0, 6000ms);
 }
 
 TEST(ZemcalcTerminal, LeavingForTheMainMenuHandsOverToTheLauncher) {
@@ -100,9 +97,7 @@ TEST(ZemcalcTerminal, SaveQuitStartAgainAndLoadGivesTheSameResults) {
         session.typeKeyByKey("HOUSE1{Enter}");
         ASSERT_TRUE(session.waitForText("Another analysis run?")) << session.screenText();
         session.typeKeyByKey("NYN");
-        const auto exit = session.waitForExit(8000ms);
-        ASSERT_TRUE(exit.has_value());
-        EXPECT_EQ(exit->status, 0);
+        expectExitWith(session, 0, 8000ms);
     }
     EXPECT_TRUE(fs::exists(work / "house1.zem"));
 
@@ -123,10 +118,7 @@ TEST(ZemcalcTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
     session.type("{Ctrl+C}");
-    const auto exit = session.waitForExit(3000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_EQ(exit->status, 128 + 2);
-    expectTerminalRestored(session);
+    expectExitWith(session, 128 + SIGINT, 3000ms);
 }
 
 TEST(ZemcalcTerminal, TypedDateIsTheSameInOneWriteAndKeyByKey) {

@@ -48,11 +48,7 @@ TEST(ZemmenuTerminal, ExitEndsWithStatusZeroAndTheTerminalRestored) {
     reachMainMenu(session);
     session.type("e");
     ASSERT_TRUE(session.waitForText("PROGRAM NOW EXITING TO DOS!!", 2000ms));
-    const auto exit = session.waitForExit(6000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(exit->exited);
-    EXPECT_EQ(exit->status, 0);
-    expectTerminalRestored(session);
+    expectExitWith(session, 0, 6000ms);
 }
 
 TEST(ZemmenuTerminal, DuplicateCopiesTheSetToDriveBWithDatesAndTimes) {
@@ -83,9 +79,7 @@ TEST(ZemmenuTerminal, DuplicateCopiesTheSetToDriveBWithDatesAndTimes) {
             return session.rowText(7).find("[D]uplicate") != std::string::npos;
         })) << session.screenText();
         session.type("E");
-        const auto exit = session.waitForExit(6000ms);
-        ASSERT_TRUE(exit.has_value());
-        EXPECT_EQ(exit->status, 0);
+        expectExitWith(session, 0, 6000ms);
     }
 
     const std::vector<std::string> expected = {
