@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <termios.h>
 
+#include <optional>
+
 #include "tests/support/screen_places.h"
 
 namespace zem::e2e {
@@ -19,6 +21,19 @@ void reachOpeningPrompt(PtySession& session) {
     ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
     session.type("{Enter}");
     ASSERT_TRUE(session.waitForText("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"))
+        << session.screenText();
+}
+
+void leaveAnalysis(PtySession& session, std::string_view key, bool toLauncher) {
+    session.type(key);
+    // The exit question clears the work area to dark grey on red.
+    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }))
+        << session.screenText();
+    session.type("Y");
+    session.pump(300ms);
+    session.type(toLauncher ? "Y" : "N");
+    ASSERT_TRUE(session.waitForText(toLauncher ? "MAIN MENU PROGRAM NOW BOOTING!!"
+                                               : "DOS SYSTEM NOW BOOTING!!"))
         << session.screenText();
 }
 
@@ -42,20 +57,30 @@ void expectTerminalRestored(const PtySession& session) {
     EXPECT_NE(modes.c_lflag & ICANON, 0U);
 }
 
+namespace {
+
+// How the program ended, within the time; whatever ended it, the terminal must be restored.
+std::optional<ProgramExit> endOf(PtySession& session, std::chrono::milliseconds timeout) {
+    const std::optional<ProgramExit> ended = session.waitForExit(timeout);
+    EXPECT_TRUE(ended.has_value()) << "still running:\n" << session.screenText();
+    if (ended) expectTerminalRestored(session);
+    return ended;
+}
+
+}  // namespace
+
 void expectExitWith(PtySession& session, int status, std::chrono::milliseconds timeout) {
-    const auto ended = session.waitForExit(timeout);
-    ASSERT_TRUE(ended.has_value()) << session.screenText();
-    EXPECT_TRUE(ended->exited);
-    EXPECT_EQ(ended->status, status);
-    expectTerminalRestored(session);
+    if (const auto ended = endOf(session, timeout)) {
+        EXPECT_TRUE(ended->exited);
+        EXPECT_EQ(ended->status, status);
+    }
 }
 
 void expectKilledBy(PtySession& session, int signalNumber, std::chrono::milliseconds timeout) {
-    const auto ended = session.waitForExit(timeout);
-    ASSERT_TRUE(ended.has_value()) << session.screenText();
-    EXPECT_FALSE(ended->exited);
-    EXPECT_EQ(ended->signal, signalNumber);
-    expectTerminalRestored(session);
+    if (const auto ended = endOf(session, timeout)) {
+        EXPECT_FALSE(ended->exited);
+        EXPECT_EQ(ended->signal, signalNumber);
+    }
 }
 
 }  // namespace zem::e2e

@@ -15,6 +15,9 @@ namespace zem::e2e {
 
 // zemcalc: through the banner, Enter at the opening screen, to the opening question.
 void reachOpeningPrompt(PtySession& session);
+// zemcalc at its opening prompt: the key that asks to leave (Q, Esc or F10), Y, then Y for the
+// launcher or N for the shell, up to the line that says where the program goes.
+void leaveAnalysis(PtySession& session, std::string_view key, bool toLauncher);
 // zemmenu: through the title, the credits and the disclaimer to the main menu.
 void reachMainMenu(PtySession& session);
 

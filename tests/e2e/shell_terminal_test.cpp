@@ -46,19 +46,6 @@ void passAnalysisOpening(PtySession& session) {
     reachOpeningPrompt(session);
 }
 
-// F10 at the opening prompt, Y, then Y (on to the launcher) or N (to the shell).
-void leaveAnalysis(PtySession& session, bool toLauncher) {
-    session.type("{F10}");
-    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }))
-        << session.screenText();
-    session.type("Y");
-    session.pump(300ms);
-    session.type(toLauncher ? "Y" : "N");
-    ASSERT_TRUE(session.waitForText(toLauncher ? "MAIN MENU PROGRAM NOW BOOTING!!"
-                                               : "DOS SYSTEM NOW BOOTING!!"))
-        << session.screenText();
-}
-
 // B on the main menu. The launcher's loading line reaches the terminal before the hand-over,
 // ahead of anything from the analysis program.
 void bootFromLauncher(PtySession& session) {
@@ -122,13 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Journey{"LauncherToAnalysisToShell",
                               "zemmenu",
                               {reachMainMenu, bootFromLauncher, passAnalysisOpening,
-                               [](PtySession& s) { leaveAnalysis(s, false); }}},
+                               [](PtySession& s) { leaveAnalysis(s, "{F10}", false); }}},
                       Journey{"AnalysisToLauncherTwice",
                               "zemcalc",
-                              {passAnalysisOpening, [](PtySession& s) { leaveAnalysis(s, true); },
+                              {passAnalysisOpening,
+                               [](PtySession& s) { leaveAnalysis(s, "{F10}", true); },
                                reachMainMenu, bootFromLauncher, passAnalysisOpening,
-                               [](PtySession& s) { leaveAnalysis(s, true); }, reachMainMenu,
-                               exitLauncher}}),
+                               [](PtySession& s) { leaveAnalysis(s, "{F10}", true); },
+                               reachMainMenu, exitLauncher}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A launcher that cannot be started: the analysis program keeps the terminal, shows its error
@@ -147,7 +135,7 @@ TEST(ShellTerminal, AFailedHandOverKeepsTheTerminalUntilTheEnd) {
     options.workingDirectory = work.path().string();
     PtySession session(options);
     passAnalysisOpening(session);
-    leaveAnalysis(session, true);
+    leaveAnalysis(session, "{F10}", true);
 
     ASSERT_TRUE(session.waitForText("P R O G R A M   E R R O R", 6000ms)) << session.screenText();
     EXPECT_TRUE(session.alternateScreen());
@@ -196,7 +184,7 @@ TEST(ShellTerminal, StopAndContinueFromAnInteractiveShell) {
               passAnalysisOpening,
               [&](PtySession&) { stopAndContinue("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"); },
               // The program still answers keys.
-              [](PtySession& s) { leaveAnalysis(s, false); }});
+              [](PtySession& s) { leaveAnalysis(s, "{F10}", false); }});
 }
 
 // Without job control (no shell to continue it) the stop is dropped: the program goes on.
@@ -264,7 +252,7 @@ TEST(ShellTerminal, AWindowOneRowShortIsAskedToGrowAndShrinksAtTheEnd) {
     EXPECT_EQ(session.at(test::places::statusVersion), "ZEM Analysis  ver. 2.0.0sw")
         << session.screenText();
 
-    leaveAnalysis(session, true);
+    leaveAnalysis(session, "{F10}", true);
     reachMainMenu(session);
     EXPECT_EQ(session.rows(), 25);
     exitLauncher(session);

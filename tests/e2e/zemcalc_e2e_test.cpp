@@ -52,24 +52,14 @@ TEST(ZemcalcTerminal, LoneEscAtTheOpeningPromptOpensTheExitQuestion) {
 TEST(ZemcalcTerminal, QuitToTheShellRestoresTheTerminal) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
-    session.type("Q");
-    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }));
-    session.type("Y");
-    session.pump(300ms);
-    session.type("N");
-    ASSERT_TRUE(session.waitForText("DOS SYSTEM NOW BOOTING!!")) << session.screenText();
+    ASSERT_NO_FATAL_FAILURE(leaveAnalysis(session, "Q", false));
     expectExitWith(session, 0, 6000ms);
 }
 
 TEST(ZemcalcTerminal, LeavingForTheMainMenuHandsOverToTheLauncher) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
-    session.type("{F10}");
-    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }));
-    session.type("Y");
-    session.pump(300ms);
-    session.type("Y");
-    ASSERT_TRUE(session.waitForText("MAIN MENU PROGRAM NOW BOOTING!!")) << session.screenText();
+    ASSERT_NO_FATAL_FAILURE(leaveAnalysis(session, "{F10}", true));
     // The launcher takes the program's place in the same terminal: after its title picture
     // comes its banner.
     EXPECT_TRUE(session.waitForText("ZEM ANALYSIS UTILITIES", 15000ms)) << session.screenText();
