@@ -70,7 +70,7 @@ TEST(DataFilesTerminal, AHundredFilesGoAPageAtATimeAndANameStillLoads) {
         for (int i = 0; i < length; ++i) text += "═";
         return text;
     };
-    EXPECT_EQ(session.rows(20, 22),
+    EXPECT_EQ(session.rowTexts(20, 22),
               (std::vector<std::string>{
                   rule(16) + " Do Not enter the .ZEM extension for the file! " + rule(17), prompt,
                   blankRow()}));

@@ -218,7 +218,7 @@ std::string PtySession::rowText(int row) const {
     return out;
 }
 
-std::vector<std::string> PtySession::rows(int first, int last) const {
+std::vector<std::string> PtySession::rowTexts(int first, int last) const {
     std::vector<std::string> out;
     for (int row = first; row <= last; ++row) out.push_back(rowText(row));
     return out;

@@ -84,7 +84,7 @@ public:
     // The emulated screen, 1-based rows and columns.
     [[nodiscard]] std::string rowText(int row) const;
     // Rows first..last (inclusive), one string each.
-    [[nodiscard]] std::vector<std::string> rows(int first, int last) const;
+    [[nodiscard]] std::vector<std::string> rowTexts(int first, int last) const;
     // The text of `length` cells from (row, col), and of a place.
     [[nodiscard]] std::string text(int row, int col, int length) const;
     [[nodiscard]] std::string at(host::ScreenPlace place) const {
