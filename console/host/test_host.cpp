@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "console/host/key_notation.h"
+
 namespace zem::host {
 
 void VirtualClock::set(CalendarDate date, double secondsSinceMidnight) {
@@ -85,18 +87,24 @@ TestHost& TestHost::press(Key key, double afterSeconds) {
     return *this;
 }
 
-TestHost& TestHost::type(std::string_view text) {
-    for (char c : text) press(charKey(c));
+TestHost& TestHost::type(std::string_view keys) {
+    for (const Key key : keysFromNotation(keys)) press(key);
     return *this;
 }
 
-TestHost& TestHost::typeAhead(std::string_view text) {
-    for (char c : text) keyboard_.push(charKey(c));
+TestHost& TestHost::typeAhead(std::string_view keys) {
+    for (const Key key : keysFromNotation(keys)) keyboard_.push(key);
     return *this;
 }
 
 std::string TestHost::text(int row, int col, int length) const {
     return screen_.text(row, col, length);
+}
+
+std::vector<std::string> TestHost::rows(int first, int last) const {
+    std::vector<std::string> out;
+    for (int r = first; r <= last; ++r) out.push_back(screen_.rowText(r));
+    return out;
 }
 
 std::string TestHost::dump() const {
@@ -117,6 +125,12 @@ std::string ScreenSnapshot::text(int row, int col, int length) const {
     for (int c = col; c < col + length && c <= kScreenCols; ++c) {
         out.push_back(static_cast<char>(cell(row, c).character));
     }
+    return out;
+}
+
+std::vector<std::string> ScreenSnapshot::rows(int first, int last) const {
+    std::vector<std::string> out;
+    for (int r = first; r <= last; ++r) out.push_back(row(r));
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/host/host.h"
+#include "console/host/screen_place.h"
 #include "console/host/test_file_device.h"
 
 namespace zem::host {
@@ -92,7 +93,12 @@ struct ScreenSnapshot {
         return cells[(row - 1) * kScreenCols + col - 1];
     }
     [[nodiscard]] std::string text(int row, int col, int length) const;
+    [[nodiscard]] std::string at(ScreenPlace place) const {
+        return text(place.row, place.col, place.length);
+    }
     [[nodiscard]] std::string row(int r) const { return text(r, 1, kScreenCols); }
+    // Rows first..last (inclusive), one string each.
+    [[nodiscard]] std::vector<std::string> rows(int first, int last) const;
 };
 
 class TestHost : public Host {
@@ -121,10 +127,11 @@ public:
     AdapterReport adapters;
     std::vector<PictureShown> picturesShown;
 
-    // The scripted user.
+    // The scripted user. type() and typeAhead() take keys in key notation (key_notation.h):
+    // "N{Enter}" is N then Enter, "{F10}Y" is F10 then Y.
     TestHost& press(Key key, double afterSeconds = 0);
-    TestHost& type(std::string_view text);  // one key per character, "\r" is Enter
-    TestHost& typeAhead(std::string_view text);
+    TestHost& type(std::string_view keys);
+    TestHost& typeAhead(std::string_view keys);
 
     VirtualClock& virtualClock() { return clock_; }
     RecordingSpeaker& recordingSpeaker() { return speaker_; }
@@ -132,7 +139,12 @@ public:
 
     // Reading the screen: code page 437 text and cells.
     [[nodiscard]] std::string text(int row, int col, int length) const;
+    [[nodiscard]] std::string at(ScreenPlace place) const {
+        return text(place.row, place.col, place.length);
+    }
     [[nodiscard]] std::string row(int row) const { return screen_.rowText(row); }
+    // Rows first..last (inclusive), one string each.
+    [[nodiscard]] std::vector<std::string> rows(int first, int last) const;
     [[nodiscard]] Cell cell(int row, int col) const { return screen_.read(row, col); }
     // The whole screen as 25 lines of text, for failure messages.
     [[nodiscard]] std::string dump() const;

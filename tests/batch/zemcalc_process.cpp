@@ -7,19 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "tests/support/host_files.h"
 
 namespace zem::test {
 namespace {
-
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
 
 [[noreturn]] void runChild(const std::vector<std::string>& arguments, const ProcessOptions& options,
                            const std::string& outPath, const std::string& errPath) {
@@ -49,10 +40,9 @@ std::string slurp(const std::filesystem::path& path) {
 }  // namespace
 
 ProcessRun runZemcalc(const std::vector<std::string>& arguments, const ProcessOptions& options) {
-    char pattern[] = "/tmp/zem-run-XXXXXX";
-    const std::filesystem::path captures = ::mkdtemp(pattern);
-    const std::string outPath = (captures / "out").string();
-    const std::string errPath = (captures / "err").string();
+    const TempDir captures;
+    const std::string outPath = (captures.path() / "out").string();
+    const std::string errPath = (captures.path() / "err").string();
 
     ProcessRun run;
     const pid_t child = ::fork();
@@ -61,9 +51,8 @@ ProcessRun runZemcalc(const std::vector<std::string>& arguments, const ProcessOp
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
         run.status = WEXITSTATUS(status);
     }
-    run.out = slurp(outPath);
-    run.err = slurp(errPath);
-    std::filesystem::remove_all(captures);
+    run.out = readHostFile(outPath);
+    run.err = readHostFile(errPath);
     return run;
 }
 

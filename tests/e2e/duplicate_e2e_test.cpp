@@ -13,13 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
 #include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+namespace places = test::places;
 using test::namesIn;
 using test::readHostFile;
 using test::TempDir;
@@ -61,15 +64,6 @@ protected:
     TempDir set;
 };
 
-void reachMainMenu(PtySession& session) {
-    ASSERT_TRUE(session.waitForText("Press any key to continue....", 14000ms))
-        << session.screenText();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("ZEM Main Menu")) << session.screenText();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("[B]oot the main ZEM program")) << session.screenText();
-}
-
 std::string trimmed(const std::string& row) {
     const std::size_t first = row.find_first_not_of(' ');
     return first == std::string::npos ? ""
@@ -81,45 +75,43 @@ std::string trimmed(const std::string& row) {
 // is back after one more key.
 std::string duplicate(PtySession& session, const std::string& drive, const std::string& path) {
     const auto answer = [&](const std::string& keys, const std::string& then) {
-        session.send(keys);
+        session.type(keys);
         return session.waitForText(then);
     };
-    if (!answer("D", "send the files from.") || !answer("C\r", "drive [C] is this correct?") ||
+    if (!answer("D", "send the files from.") || !answer("C{Enter}", "drive [C] is this correct?") ||
         !answer("Y", "send the files to.") ||
-        !answer(drive + "\r", "drive [" + drive + "] is this correct?") ||
+        !answer(drive + "{Enter}", "drive [" + drive + "] is this correct?") ||
         !answer("Y", "Path specification section") ||
-        !answer(path + "\r", "path [\\" + path + "] is this correct?") ||
+        !answer(path + "{Enter}", "path [\\" + path + "] is this correct?") ||
         !answer("Y", "Make sure destination and source diskettes")) {
         return "the dialogue went astray:\n" + session.screenText();
     }
-    session.send(" ");
+    session.type(" ");
     const auto row12Has = [&](std::string_view text) {
-        return session.rowText(12).find(text) != std::string::npos;
+        return session.at(places::duplicateResultRow).find(text) != std::string::npos;
     };
     if (!session.waitUntil([&] { return row12Has("created/checked") || row12Has("not made"); })) {
         return "no directory line:\n" + session.screenText();
     }
     if (row12Has("created/checked")) {
-        session.send(" ");
+        session.type(" ");
         if (!session.waitUntil([&] { return row12Has("files copied"); }, 30000ms)) {
             return "no result line:\n" + session.screenText();
         }
     }
-    return trimmed(session.rowText(12));
+    return trimmed(session.at(places::duplicateResultRow));
 }
 
 void backToTheMenu(PtySession& session) {
-    session.send(" ");
+    session.type(" ");
     ASSERT_TRUE(session.waitUntil([&] {
         return session.rowText(7).find("[D]uplicate") != std::string::npos;
     })) << session.screenText();
 }
 
 void exitLauncher(PtySession& session) {
-    session.send("E");
-    const auto exit = session.waitForExit(6000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_EQ(exit->status, 0);
+    session.type("E");
+    expectExitWith(session, 0, 6000ms);
 }
 
 TEST_F(OwnSet, CopiedOntoItselfOrOverALinkEveryFileStaysAsItWas) {
@@ -183,13 +175,10 @@ TEST_F(OwnSet, AFifoInThePicturesPlaceEndsTheLauncherInsteadOfHangingIt) {
         ASSERT_EQ(::mkfifo((set.path() / picture).c_str(), 0666), 0);
     }
     PtySession session(launcher({}));
-    const auto exit = session.waitForExit(5000ms);
-    ASSERT_TRUE(exit.has_value()) << session.screenText();
-    EXPECT_EQ(exit->status, 1);
+    expectExitWith(session, 1);
     EXPECT_NE(session.screenText().find("error 261  occurred while attempting to open the file!"),
               std::string::npos)
         << session.screenText();
-    EXPECT_FALSE(session.alternateScreen());
 }
 
 }  // namespace

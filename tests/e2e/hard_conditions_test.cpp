@@ -3,12 +3,11 @@
 // back as it was found.
 #include <gtest/gtest.h>
 
-#include <termios.h>
-
 #include <csignal>
 #include <ostream>
 #include <string>
 
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
 
 namespace zem::e2e {
@@ -17,26 +16,10 @@ namespace {
 constexpr const char* kNotice = "Please enlarge the terminal";
 
 SessionOptions program(const char* name, int rows = 25, int cols = 80) {
-    SessionOptions options;
-    options.program = std::string(ZEM_STAGE_DIR) + "/" + name;
-    options.workingDirectory = ZEM_STAGE_DIR;
+    SessionOptions options = stagedProgram(name);
     options.rows = rows;
     options.cols = cols;
     return options;
-}
-
-void expectRestored(PtySession& session) {
-    EXPECT_FALSE(session.alternateScreen());
-    const termios modes = session.terminalModes();
-    EXPECT_NE(modes.c_lflag & ECHO, 0U);
-    EXPECT_NE(modes.c_lflag & ICANON, 0U);
-}
-
-void reachOpeningPrompt(PtySession& session) {
-    ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"))
-        << session.screenText();
 }
 
 TEST(HardConditions, TooSmallAtStartShowsTheNoticeThenCarriesOnWhenEnlarged) {
@@ -59,7 +42,7 @@ TEST(HardConditions, ShrinkingAndEnlargingRedrawsTheWholeScreen) {
     ASSERT_TRUE(session.waitForText(kNotice)) << session.screenText();
     EXPECT_EQ(session.screenText().find("DO YOU WANT INSTRUCTIONS"), std::string::npos);
     // Keys typed meanwhile still reach the program.
-    session.send("N");
+    session.type("N");
     session.pump(300ms);
 
     session.resize(25, 80);
@@ -110,11 +93,7 @@ TEST_P(EndingSignal, RestoresTheTerminalAndEndsWith128PlusTheSignal) {
     PtySession session(program(c.program));
     reachSignalPoint(session, c);
     session.sendSignal(c.signalNumber);
-    const auto ended = session.waitForExit(3000ms);
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_TRUE(ended->exited);
-    EXPECT_EQ(ended->status, 128 + c.signalNumber);
-    expectRestored(session);
+    expectExitWith(session, 128 + c.signalNumber, 3000ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,11 +112,7 @@ TEST_P(CrashSignal, RestoresTheTerminalBeforeTheProgramDies) {
     PtySession session(program(c.program));
     reachSignalPoint(session, c);
     session.sendSignal(c.signalNumber);
-    const auto ended = session.waitForExit(3000ms);
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_FALSE(ended->exited);
-    EXPECT_EQ(ended->signal, c.signalNumber);
-    expectRestored(session);
+    expectKilledBy(session, c.signalNumber, 3000ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(HardConditions, CrashSignal,

@@ -23,7 +23,9 @@
 #include <stdexcept>
 
 #include "console/host/cp437.h"
+#include "console/host/key_notation.h"
 #include "console/host/terminal/palette.h"
+#include "tests/e2e/terminal_keys.h"
 
 namespace zem::e2e {
 
@@ -163,6 +165,17 @@ void PtySession::send(std::string_view bytes) const {
     }
 }
 
+void PtySession::type(std::string_view keys) const {
+    send(terminalBytes(keys));
+}
+
+void PtySession::typeKeyByKey(std::string_view keys) {
+    for (const host::Key key : host::keysFromNotation(keys)) {
+        send(terminalBytes(key));
+        pump(40ms);
+    }
+}
+
 void PtySession::pump(std::chrono::milliseconds duration) {
     const auto deadline = std::chrono::steady_clock::now() + duration;
     std::array<char, 4096> buffer{};
@@ -202,6 +215,18 @@ bool PtySession::waitForText(std::string_view utf8, std::chrono::milliseconds ti
 std::string PtySession::rowText(int row) const {
     std::string out;
     for (int col = 1; col <= cols_; ++col) out += cell(row, col).text;
+    return out;
+}
+
+std::vector<std::string> PtySession::rowTexts(int first, int last) const {
+    std::vector<std::string> out;
+    for (int row = first; row <= last; ++row) out.push_back(rowText(row));
+    return out;
+}
+
+std::string PtySession::text(int row, int col, int length) const {
+    std::string out;
+    for (int c = col; c < col + length; ++c) out += cell(row, c).text;
     return out;
 }
 

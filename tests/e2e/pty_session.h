@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/host/screen_place.h"
+
 struct VTerm;
 struct VTermScreen;
 
@@ -67,6 +69,11 @@ public:
 
     // Bytes as the terminal sends them for keys: "\x1bOP" is F1, "\r" is Enter.
     void send(std::string_view bytes) const;
+    // Keys in key notation ("N{Enter}", "{F10}Y") as the terminal sends them: type() in one
+    // write, as fast typing or a paste arrives; typeKeyByKey() one key at a time with a moment
+    // for the program after each, as a user types.
+    void type(std::string_view keys) const;
+    void typeKeyByKey(std::string_view keys);
     // Feeds what the program writes to the emulator for about this long.
     void pump(std::chrono::milliseconds duration);
     // Pumps until the condition holds; false after the time-out.
@@ -76,6 +83,13 @@ public:
 
     // The emulated screen, 1-based rows and columns.
     [[nodiscard]] std::string rowText(int row) const;
+    // Rows first..last (inclusive), one string each.
+    [[nodiscard]] std::vector<std::string> rowTexts(int first, int last) const;
+    // The text of `length` cells from (row, col), and of a place.
+    [[nodiscard]] std::string text(int row, int col, int length) const;
+    [[nodiscard]] std::string at(host::ScreenPlace place) const {
+        return text(place.row, place.col, place.length);
+    }
     [[nodiscard]] std::string screenText() const;  // every row, for failure messages
     [[nodiscard]] ScreenCell cell(int row, int col) const;
     [[nodiscard]] CursorView cursor() const;

@@ -10,20 +10,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
-#include "tests/support/scratch_directory.h"
+#include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kF10 = "\x1b[21~";
-constexpr const char* kCtrlZ = "\x1a";
 constexpr const char* kLoadingLine = "ZEM PROGRAM NOW LOADING!";
 constexpr const char* kAnalysisBanner = "ZEM ANALYSIS,  Version 2.0.0sw";
 
@@ -40,50 +39,18 @@ SessionOptions shellRunning(const std::string& commands) {
     return inStage("/bin/sh", {"-c", commands});
 }
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Steps on a user's way through the programs; each waits for what it leads to.
 
 void passAnalysisOpening(PtySession& session) {
     ASSERT_TRUE(session.waitForText(kAnalysisBanner, 8000ms)) << session.screenText();
-    ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"))
-        << session.screenText();
-}
-
-// F10 at the opening prompt, Y, then Y (on to the launcher) or N (to the shell).
-void leaveAnalysis(PtySession& session, bool toLauncher) {
-    session.send(kF10);
-    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }))
-        << session.screenText();
-    session.send("Y");
-    session.pump(300ms);
-    session.send(toLauncher ? "Y" : "N");
-    ASSERT_TRUE(session.waitForText(toLauncher ? "MAIN MENU PROGRAM NOW BOOTING!!"
-                                               : "DOS SYSTEM NOW BOOTING!!"))
-        << session.screenText();
-}
-
-void passLauncherOpening(PtySession& session) {
-    ASSERT_TRUE(session.waitForText("Press any key to continue....", 16000ms))
-        << session.screenText();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("ZEM Main Menu")) << session.screenText();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("Make your selection")) << session.screenText();
+    reachOpeningPrompt(session);
 }
 
 // B on the main menu. The launcher's loading line reaches the terminal before the hand-over,
 // ahead of anything from the analysis program.
 void bootFromLauncher(PtySession& session) {
     const std::size_t start = session.output().size();
-    session.send("B");
+    session.type("B");
     ASSERT_TRUE(session.waitForText(kAnalysisBanner, 6000ms)) << session.screenText();
     const std::string& output = session.output();
     const auto loading = output.find(kLoadingLine, start);
@@ -92,7 +59,7 @@ void bootFromLauncher(PtySession& session) {
 }
 
 void exitLauncher(PtySession& session) {
-    session.send("E");
+    session.type("E");
     ASSERT_TRUE(session.waitForText("PROGRAM NOW EXITING TO DOS!!")) << session.screenText();
 }
 
@@ -122,7 +89,7 @@ class HandOver : public ::testing::TestWithParam<Journey> {};
 // had before the first one started.
 TEST_P(HandOver, TheShellGetsItsModesBack) {
     const Journey& journey = GetParam();
-    const test::ScratchDirectory files;
+    const test::TempDir files;
     const fs::path before = files.path() / "before";
     const fs::path after = files.path() / "after";
     PtySession session(shellRunning("stty -g >" + before.string() + "; ./" + journey.firstProgram +
@@ -133,31 +100,30 @@ TEST_P(HandOver, TheShellGetsItsModesBack) {
     ASSERT_TRUE(ended.has_value()) << session.screenText();
     EXPECT_EQ(ended->status, 0);
     EXPECT_FALSE(session.alternateScreen());
-    ASSERT_FALSE(contentsOf(before).empty());
-    EXPECT_EQ(contentsOf(after), contentsOf(before));
+    ASSERT_FALSE(test::readHostFile(before).empty());
+    EXPECT_EQ(test::readHostFile(after), test::readHostFile(before));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ShellTerminal, HandOver,
     ::testing::Values(Journey{"LauncherToAnalysisToShell",
                               "zemmenu",
-                              {passLauncherOpening, bootFromLauncher, passAnalysisOpening,
-                               [](PtySession& s) { leaveAnalysis(s, false); }}},
+                              {reachMainMenu, bootFromLauncher, passAnalysisOpening,
+                               [](PtySession& s) { leaveAnalysis(s, "{F10}", false); }}},
                       Journey{"AnalysisToLauncherTwice",
                               "zemcalc",
-                              {passAnalysisOpening, [](PtySession& s) { leaveAnalysis(s, true); },
-                               passLauncherOpening, bootFromLauncher, passAnalysisOpening,
-                               [](PtySession& s) { leaveAnalysis(s, true); }, passLauncherOpening,
-                               exitLauncher}}),
+                              {passAnalysisOpening,
+                               [](PtySession& s) { leaveAnalysis(s, "{F10}", true); },
+                               reachMainMenu, bootFromLauncher, passAnalysisOpening,
+                               [](PtySession& s) { leaveAnalysis(s, "{F10}", true); },
+                               reachMainMenu, exitLauncher}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A launcher that cannot be started: the analysis program keeps the terminal, shows its error
 // and, when it ends, gives the shell its modes back.
 TEST(ShellTerminal, AFailedHandOverKeepsTheTerminalUntilTheEnd) {
-    const test::ScratchDirectory work;
-    for (const char* file : {"zemcalc", "zemscrns.slb", "zemhlp.slb"}) {
-        fs::create_symlink(fs::path(ZEM_STAGE_DIR) / file, work.path() / file);
-    }
+    const test::TempDir work;
+    test::linkStagedFiles(work.path(), {"zemcalc", "zemscrns.slb", "zemhlp.slb"});
     // An executable file that is no program.
     std::ofstream(work.path() / "zemmenu").close();
     fs::permissions(work.path() / "zemmenu", fs::perms::owner_all);
@@ -169,34 +135,34 @@ TEST(ShellTerminal, AFailedHandOverKeepsTheTerminalUntilTheEnd) {
     options.workingDirectory = work.path().string();
     PtySession session(options);
     passAnalysisOpening(session);
-    leaveAnalysis(session, true);
+    leaveAnalysis(session, "{F10}", true);
 
     ASSERT_TRUE(session.waitForText("P R O G R A M   E R R O R", 6000ms)) << session.screenText();
     EXPECT_TRUE(session.alternateScreen());
     EXPECT_EQ(session.terminalModes().c_lflag & ECHO, 0U);
-    session.send(" ");
+    session.type(" ");
     const auto ended = session.waitForExit(5000ms);
     ASSERT_TRUE(ended.has_value()) << session.screenText();
     EXPECT_NE(ended->status, 0);
     EXPECT_FALSE(session.alternateScreen());
-    EXPECT_EQ(contentsOf(after), contentsOf(before));
+    EXPECT_EQ(test::readHostFile(after), test::readHostFile(before));
 }
 
 // Ctrl+Z at the launcher's menu and at the opening prompt of the analysis program it started:
 // while stopped, the shell has its own modes and screen; after fg, the program has its screen.
 TEST(ShellTerminal, StopAndContinueFromAnInteractiveShell) {
-    const test::ScratchDirectory files;
+    const test::TempDir files;
     const auto modesFile = [&](const std::string& name) { return files.path() / name; };
     PtySession session(inStage("/bin/sh", {"-i"}));
     ASSERT_TRUE(session.waitUntil([&] { return !session.output().empty(); }));  // the prompt
     session.send("stty -g >" + modesFile("before").string() + "; ./zemmenu\r");
-    passLauncherOpening(session);
+    reachMainMenu(session);
 
     int stops = 0;
     const auto stopAndContinue = [&](const std::string& programScreen) {
         SCOPED_TRACE("stop " + std::to_string(++stops));
         const std::size_t start = session.output().size();
-        session.send(kCtrlZ);
+        session.type("{Ctrl+Z}");
         ASSERT_TRUE(session.waitUntil([&] {
             return session.output().find("Stopped", start) != std::string::npos;
         })) << session.screenText();
@@ -210,7 +176,7 @@ TEST(ShellTerminal, StopAndContinueFromAnInteractiveShell) {
         })) << session.screenText();
         EXPECT_FALSE(session.cursor().visible);
         EXPECT_EQ(session.terminalModes().c_lflag & (ECHO | ICANON), 0U);
-        EXPECT_EQ(contentsOf(during), contentsOf(modesFile("before")));
+        EXPECT_EQ(test::readHostFile(during), test::readHostFile(modesFile("before")));
     };
     runSteps(session,
              {[&](PtySession&) { stopAndContinue("Make your selection"); },
@@ -218,7 +184,7 @@ TEST(ShellTerminal, StopAndContinueFromAnInteractiveShell) {
               passAnalysisOpening,
               [&](PtySession&) { stopAndContinue("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"); },
               // The program still answers keys.
-              [](PtySession& s) { leaveAnalysis(s, false); }});
+              [](PtySession& s) { leaveAnalysis(s, "{F10}", false); }});
 }
 
 // Without job control (no shell to continue it) the stop is dropped: the program goes on.
@@ -227,7 +193,7 @@ TEST(ShellTerminal, StopWithoutJobControlLeavesTheProgramRunning) {
     ASSERT_TRUE(session.waitForText("ZEM terminal demo")) << session.screenText();
     session.sendSignal(SIGTSTP);
     session.pump(300ms);
-    session.send("x");
+    session.type("x");
     EXPECT_TRUE(session.waitForText("key 120 0 #1")) << session.screenText();
     EXPECT_TRUE(session.alternateScreen());
     EXPECT_EQ(session.terminalModes().c_lflag & (ECHO | ICANON), 0U);
@@ -283,11 +249,11 @@ TEST(ShellTerminal, AWindowOneRowShortIsAskedToGrowAndShrinksAtTheEnd) {
     PtySession session(options);
     passAnalysisOpening(session);
     EXPECT_EQ(session.rows(), 25);
-    EXPECT_TRUE(session.rowText(25).find("ZEM Analysis  ver. 2.0.0sw") != std::string::npos)
+    EXPECT_EQ(session.at(test::places::statusVersion), "ZEM Analysis  ver. 2.0.0sw")
         << session.screenText();
 
-    leaveAnalysis(session, true);
-    passLauncherOpening(session);
+    leaveAnalysis(session, "{F10}", true);
+    reachMainMenu(session);
     EXPECT_EQ(session.rows(), 25);
     exitLauncher(session);
     const auto ended = session.waitForExit(6000ms);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
 
 namespace zem::e2e {
@@ -25,13 +26,6 @@ void waitReady(PtySession& session) {
         return session.rowText(1).starts_with("ZEM terminal demo") &&
                session.cell(25, 80).text == "*";
     })) << session.screenText();
-}
-
-void expectRestored(const PtySession& session) {
-    EXPECT_FALSE(session.alternateScreen());
-    const termios modes = session.terminalModes();
-    EXPECT_NE(modes.c_lflag & ECHO, 0U);
-    EXPECT_NE(modes.c_lflag & ICANON, 0U);
 }
 
 TEST(TerminalHostDisplay, ColoursGlyphsAndCursorArrive) {
@@ -158,7 +152,7 @@ TEST(TerminalHostKeys, LoneEscArrivesWithoutVisibleDelay) {
     PtySession session(demo());
     waitReady(session);
     const auto sent = std::chrono::steady_clock::now();
-    session.send("\x1b");
+    session.type("{Esc}");
     ASSERT_TRUE(session.waitUntil([&] { return session.rowText(10).starts_with("key 27 0 #1"); }));
     const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - sent);
@@ -185,23 +179,19 @@ TEST(TerminalHostExit, EndingSignalsGiveTheTerminalBack) {
     struct Case {
         const char* name;
         int signalNumber;
-        const char* typed;  // sent as keys instead of a signal when set
+        const char* typed;  // typed instead of sending a signal when set
     };
     for (const Case& c : {Case{"SIGTERM", SIGTERM, nullptr}, Case{"SIGHUP", SIGHUP, nullptr},
-                          Case{"Ctrl+C", SIGINT, "\x03"}}) {
+                          Case{"Ctrl+C", SIGINT, "{Ctrl+C}"}}) {
         SCOPED_TRACE(c.name);
         PtySession session(demo());
         waitReady(session);
         if (c.typed != nullptr) {
-            session.send(c.typed);
+            session.type(c.typed);
         } else {
             session.sendSignal(c.signalNumber);
         }
-        const auto ended = session.waitForExit();
-        ASSERT_TRUE(ended.has_value());
-        EXPECT_TRUE(ended->exited);
-        EXPECT_EQ(ended->status, 128 + c.signalNumber);
-        expectRestored(session);
+        expectExitWith(session, 128 + c.signalNumber);
     }
 }
 
@@ -209,21 +199,14 @@ TEST(TerminalHostExit, QuitEndsWithStatusZero) {
     PtySession session(demo());
     waitReady(session);
     session.send("q");
-    const auto ended = session.waitForExit();
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_TRUE(ended->exited);
-    EXPECT_EQ(ended->status, 0);
-    expectRestored(session);
+    expectExitWith(session, 0);
 }
 
 TEST(TerminalHostExit, RestoringTwiceBeforeTheProgramGoesOn) {
     PtySession session(demo());
     waitReady(session);
     session.send("r");
-    const auto ended = session.waitForExit();
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_EQ(ended->status, 5);
-    expectRestored(session);
+    expectExitWith(session, 5);
     // What the program prints afterwards lands on the normal screen.
     EXPECT_NE(session.screenText().find("terminal given back"), std::string::npos)
         << session.screenText();
@@ -233,11 +216,7 @@ TEST(TerminalHostExit, CrashStillGivesTheTerminalBack) {
     PtySession session(demo());
     waitReady(session);
     session.send("a");
-    const auto ended = session.waitForExit();
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_FALSE(ended->exited);
-    EXPECT_EQ(ended->signal, SIGABRT);
-    expectRestored(session);
+    expectKilledBy(session, SIGABRT);
 }
 
 TEST(TerminalHostExit, WithoutTerminalFailsWithMessage) {

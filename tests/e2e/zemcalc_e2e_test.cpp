@@ -3,74 +3,47 @@
 // terminal given back, and a typed date that does not depend on how fast its keys arrive.
 #include <gtest/gtest.h>
 
-#include <termios.h>
-
-#include <stdlib.h>
-
+#include <csignal>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
+#include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::e2e {
 namespace {
 
+namespace places = test::places;
+
 SessionOptions zemcalc() {
-    SessionOptions options;
-    options.program = std::string(ZEM_STAGE_DIR) + "/zemcalc";
-    options.workingDirectory = ZEM_STAGE_DIR;
-    return options;
-}
-
-void expectRestored(PtySession& session) {
-    EXPECT_FALSE(session.alternateScreen());
-    const termios modes = session.terminalModes();
-    EXPECT_NE(modes.c_lflag & ECHO, 0U);
-    EXPECT_NE(modes.c_lflag & ICANON, 0U);
-}
-
-// The text of `length` cells from (row, col), as UTF-8.
-std::string textAt(const PtySession& session, int row, int col, int length) {
-    std::string text;
-    for (int c = col; c < col + length; ++c) {
-        const std::string cell = session.cell(row, c).text;
-        text += cell.empty() ? " " : cell;
-    }
-    return text;
-}
-
-// Waits through the banner to the opening prompt.
-void reachOpeningPrompt(PtySession& session) {
-    ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
-    session.send("\r");
-    ASSERT_TRUE(session.waitForText("DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT?"))
-        << session.screenText();
+    return stagedProgram("zemcalc");
 }
 
 TEST(ZemcalcTerminal, BannerThenStatusLineWithARunningClock) {
     PtySession session(zemcalc());
     ASSERT_TRUE(session.waitForText("ZEM ANALYSIS,  Version 2.0.0sw", 3000ms));
-    EXPECT_EQ(textAt(session, 11, 34, 12), "ZEM ANALYSIS");
+    EXPECT_EQ(session.at(places::bannerName), "ZEM ANALYSIS");
     EXPECT_EQ(session.cell(10, 20).text, "┌");
     EXPECT_EQ(session.cell(10, 20).foreground, 14);
     EXPECT_EQ(session.cell(10, 20).background, 1);
 
     ASSERT_TRUE(session.waitForText("Press any key to continue", 8000ms)) << session.screenText();
-    EXPECT_EQ(textAt(session, 25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
+    EXPECT_EQ(session.at(places::statusVersion), "ZEM Analysis  ver. 2.0.0sw");
     EXPECT_EQ(session.cell(25, 27).foreground, 0);
     EXPECT_EQ(session.cell(25, 27).background, 7);
-    const std::string clock = textAt(session, 25, 7, 11);
+    const std::string clock = session.at(places::statusClock);
     EXPECT_TRUE(clock.ends_with(" am") || clock.ends_with(" pm")) << clock;
-    EXPECT_TRUE(session.waitUntil([&] { return textAt(session, 25, 7, 11) != clock; }, 3000ms))
+    EXPECT_TRUE(session.waitUntil([&] { return session.at(places::statusClock) != clock; }, 3000ms))
         << "the clock did not advance from " << clock;
-    EXPECT_EQ(textAt(session, 1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(session.at(places::title), " ZEM ANALYSIS");
 }
 
 TEST(ZemcalcTerminal, LoneEscAtTheOpeningPromptOpensTheExitQuestion) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
-    session.send("\x1b");
+    session.type("{Esc}");
     // The exit question clears the work area to dark grey on red.
     EXPECT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }, 1000ms))
         << session.screenText();
@@ -79,48 +52,24 @@ TEST(ZemcalcTerminal, LoneEscAtTheOpeningPromptOpensTheExitQuestion) {
 TEST(ZemcalcTerminal, QuitToTheShellRestoresTheTerminal) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
-    session.send("Q");
-    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }));
-    session.send("Y");
-    session.pump(300ms);
-    session.send("N");
-    ASSERT_TRUE(session.waitForText("DOS SYSTEM NOW BOOTING!!")) << session.screenText();
-    const auto exit = session.waitForExit(6000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(exit->exited);
-    EXPECT_EQ(exit->status, 0);
-    expectRestored(session);
+    ASSERT_NO_FATAL_FAILURE(leaveAnalysis(session, "Q", false));
+    expectExitWith(session, 0, 6000ms);
 }
 
 TEST(ZemcalcTerminal, LeavingForTheMainMenuHandsOverToTheLauncher) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
-    session.send("\x1b[21~");  // F10
-    ASSERT_TRUE(session.waitUntil([&] { return session.cell(12, 2).background == 4; }));
-    session.send("Y");
-    session.pump(300ms);
-    session.send("Y");
-    ASSERT_TRUE(session.waitForText("MAIN MENU PROGRAM NOW BOOTING!!")) << session.screenText();
+    ASSERT_NO_FATAL_FAILURE(leaveAnalysis(session, "{F10}", true));
     // The launcher takes the program's place in the same terminal: after its title picture
     // comes its banner.
     EXPECT_TRUE(session.waitForText("ZEM ANALYSIS UTILITIES", 15000ms)) << session.screenText();
 }
 
-// Types keys one at a time, as a user does, giving the program a moment for each.
-void typeSlowly(PtySession& session, std::string_view keys) {
-    for (char key : keys) {
-        session.send(std::string(1, key));
-        session.pump(40ms);
-    }
-}
-
 TEST(ZemcalcTerminal, SaveQuitStartAgainAndLoadGivesTheSameResults) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "zem-e2e-XXXXXX").string();
-    const fs::path work = ::mkdtemp(pattern.data());
-    for (const char* file : {"zemcalc", "zemscrns.slb", "zemhlp.slb"}) {
-        fs::create_symlink(fs::path(ZEM_STAGE_DIR) / file, work / file);
-    }
+    const test::TempDir directory;
+    const fs::path& work = directory.path();
+    test::linkStagedFiles(work, {"zemcalc", "zemscrns.slb", "zemhlp.slb"});
     SessionOptions options = zemcalc();
     options.workingDirectory = work.string();
 
@@ -128,17 +77,17 @@ TEST(ZemcalcTerminal, SaveQuitStartAgainAndLoadGivesTheSameResults) {
     {
         PtySession session(options);
         reachOpeningPrompt(session);
-        typeSlowly(session, "NN\rR10\r\r375\r160\r\r\r2\rA2\r0\r4\r0\r2\rA1600\rBABD\r\r");
+        session.typeKeyByKey(
+            "NN{Enter}R10{Enter}{Enter}375{Enter}160{Enter}{Enter}{Enter}2{Enter}A2{Enter}0{Enter}"
+            "4{Enter}0{Enter}2{Enter}A1600{Enter}BABD{Enter}{Enter}");
         ASSERT_TRUE(session.waitForText("Another analysis run?")) << session.screenText();
         EXPECT_TRUE(session.waitForText("59,438 BTU's"));
-        typeSlowly(session, "S");
+        session.typeKeyByKey("S");
         ASSERT_TRUE(session.waitForText("Enter file to write to")) << session.screenText();
-        typeSlowly(session, "HOUSE1\r");
+        session.typeKeyByKey("HOUSE1{Enter}");
         ASSERT_TRUE(session.waitForText("Another analysis run?")) << session.screenText();
-        typeSlowly(session, "NYN");
-        const auto exit = session.waitForExit(8000ms);
-        ASSERT_TRUE(exit.has_value());
-        EXPECT_EQ(exit->status, 0);
+        session.typeKeyByKey("NYN");
+        expectExitWith(session, 0, 8000ms);
     }
     EXPECT_TRUE(fs::exists(work / "house1.zem"));
 
@@ -146,24 +95,20 @@ TEST(ZemcalcTerminal, SaveQuitStartAgainAndLoadGivesTheSameResults) {
     {
         PtySession session(options);
         reachOpeningPrompt(session);
-        typeSlowly(session, "L");
+        session.typeKeyByKey("L");
         ASSERT_TRUE(session.waitForText("Enter file to read")) << session.screenText();
-        typeSlowly(session, "house1\r\r\r\r");
+        session.typeKeyByKey("house1{Enter}{Enter}{Enter}{Enter}");
         ASSERT_TRUE(session.waitForText("Another analysis run?")) << session.screenText();
         EXPECT_TRUE(session.waitForText("59,438 BTU's")) << session.screenText();
         EXPECT_TRUE(session.waitForText("17,019 BTU's"));
     }
-    fs::remove_all(work);
 }
 
 TEST(ZemcalcTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
     PtySession session(zemcalc());
     reachOpeningPrompt(session);
-    session.send("\x03");
-    const auto exit = session.waitForExit(3000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_EQ(exit->status, 128 + 2);
-    expectRestored(session);
+    session.type("{Ctrl+C}");
+    expectExitWith(session, 128 + SIGINT, 3000ms);
 }
 
 TEST(ZemcalcTerminal, TypedDateIsTheSameInOneWriteAndKeyByKey) {
@@ -171,19 +116,19 @@ TEST(ZemcalcTerminal, TypedDateIsTheSameInOneWriteAndKeyByKey) {
     reachOpeningPrompt(session);
     // A new run, not a business run: the date screen. Typed in lower case, as with Caps Lock
     // off on the user's keyboard.
-    typeSlowly(session, "nn");
+    session.typeKeyByKey("nn");
     ASSERT_TRUE(session.waitForText("Analysis date: [")) << session.screenText();
 
     // One write, as a paste or fast typing arrives; then Esc on the analysis type screen leads
     // back to the date screen, which shows what was stored.
-    session.send("12 jan 91\r");
+    session.type("12 jan 91{Enter}");
     session.pump(300ms);
-    session.send("\x1b");
+    session.type("{Esc}");
     EXPECT_TRUE(session.waitForText("Analysis date: [ 12 JAN 91 ]")) << session.screenText();
 
-    typeSlowly(session, "3 feb 92\r");
+    session.typeKeyByKey("3 feb 92{Enter}");
     session.pump(300ms);
-    session.send("\x1b");
+    session.type("{Esc}");
     EXPECT_TRUE(session.waitForText("Analysis date: [ 3 FEB 92 ]")) << session.screenText();
 }
 

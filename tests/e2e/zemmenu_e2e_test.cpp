@@ -3,60 +3,33 @@
 // the terminal given back, and copying the install set onto another drive.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/program_steps.h"
 #include "tests/e2e/pty_session.h"
+#include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "zeme2e-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+namespace places = test::places;
 
 SessionOptions startScript() {
-    SessionOptions options;
-    options.program = std::string(ZEM_STAGE_DIR) + "/zem";
+    SessionOptions options = stagedProgram("zem");
     options.workingDirectory = "/";  // the script finds its own directory
     return options;
-}
-
-// Passes the title, the banner, the credits and the disclaimer to the main menu.
-void reachMainMenu(PtySession& session) {
-    ASSERT_TRUE(session.waitForText("Press any key to continue....", 14000ms))
-        << session.screenText();
-    EXPECT_TRUE(session.rowText(25).find("ZEM Analysis Utilities ver. 2.0.0sw") !=
-                std::string::npos)
-        << session.rowText(25);
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("ZEM Main Menu")) << session.screenText();
-    session.send(" ");
-    ASSERT_TRUE(session.waitForText("[B]oot the main ZEM program")) << session.screenText();
 }
 
 TEST(ZemmenuTerminal, StartScriptLeadsToTheMainMenu) {
     PtySession session(startScript());
     reachMainMenu(session);
-    EXPECT_TRUE(session.waitForText("Make your selection"));
+    EXPECT_EQ(session.at(places::launcherSelectionPrompt), " Make your selection.... ")
+        << session.screenText();
     EXPECT_TRUE(session.cell(6, 24).blink);
     EXPECT_EQ(session.cell(6, 25).background, 1);
     EXPECT_EQ(session.cell(6, 25).text, "B");
@@ -65,7 +38,7 @@ TEST(ZemmenuTerminal, StartScriptLeadsToTheMainMenu) {
 TEST(ZemmenuTerminal, BootBringsUpTheAnalysisProgram) {
     PtySession session(startScript());
     reachMainMenu(session);
-    session.send("B");
+    session.type("B");
     EXPECT_TRUE(session.waitForText("ZEM ANALYSIS,  Version 2.0.0sw", 4000ms))
         << session.screenText();
 }
@@ -73,20 +46,13 @@ TEST(ZemmenuTerminal, BootBringsUpTheAnalysisProgram) {
 TEST(ZemmenuTerminal, ExitEndsWithStatusZeroAndTheTerminalRestored) {
     PtySession session(startScript());
     reachMainMenu(session);
-    session.send("e");
+    session.type("e");
     ASSERT_TRUE(session.waitForText("PROGRAM NOW EXITING TO DOS!!", 2000ms));
-    const auto exit = session.waitForExit(6000ms);
-    ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(exit->exited);
-    EXPECT_EQ(exit->status, 0);
-    EXPECT_FALSE(session.alternateScreen());
-    const termios modes = session.terminalModes();
-    EXPECT_NE(modes.c_lflag & ECHO, 0U);
-    EXPECT_NE(modes.c_lflag & ICANON, 0U);
+    expectExitWith(session, 0, 6000ms);
 }
 
 TEST(ZemmenuTerminal, DuplicateCopiesTheSetToDriveBWithDatesAndTimes) {
-    const TempDir directory;
+    const test::TempDir directory;
     const fs::path& driveB = directory.path();
     {
         // The session gets a clean environment: the drive is mapped on the command line.
@@ -96,26 +62,24 @@ TEST(ZemmenuTerminal, DuplicateCopiesTheSetToDriveBWithDatesAndTimes) {
         PtySession session(options);
         reachMainMenu(session);
         const auto answer = [&](std::string_view keys, std::string_view then) {
-            session.send(keys);
+            session.type(keys);
             ASSERT_TRUE(session.waitForText(then)) << session.screenText();
         };
         answer("D", "send the files from.");
-        answer("C\r", "drive [C] is this correct?");
+        answer("C{Enter}", "drive [C] is this correct?");
         answer("Y", "send the files to.");
-        answer("B\r", "drive [B] is this correct?");
+        answer("B{Enter}", "drive [B] is this correct?");
         answer("Y", "Path specification section");
-        answer("zem\r", "path [\\zem] is this correct?");
+        answer("zem{Enter}", "path [\\zem] is this correct?");
         answer("y", "Make sure destination and source diskettes");
         answer(" ", "created/checked on drive B:.");
         answer(" ", "10 of 10 files copied to B:\\zem.");
-        session.send(" ");
+        session.type(" ");
         ASSERT_TRUE(session.waitUntil([&] {
             return session.rowText(7).find("[D]uplicate") != std::string::npos;
         })) << session.screenText();
-        session.send("E");
-        const auto exit = session.waitForExit(6000ms);
-        ASSERT_TRUE(exit.has_value());
-        EXPECT_EQ(exit->status, 0);
+        session.type("E");
+        expectExitWith(session, 0, 6000ms);
     }
 
     const std::vector<std::string> expected = {

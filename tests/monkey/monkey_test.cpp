@@ -3,7 +3,6 @@
 // record must hold together (window total, factors from their tables, loads as calculated).
 // ZEM_MONKEY_KEYS and ZEM_MONKEY_SEED make a longer or a different run.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <bit>
 #include <cmath>
@@ -25,6 +24,7 @@
 #include "calc/zemcalc.h"
 #include "console/host/test_host.h"
 #include "menu/zemmenu.h"
+#include "tests/support/scratch_directory.h"
 
 namespace zem::monkey {
 namespace {
@@ -246,21 +246,12 @@ struct Fault {
 // libraries, the launcher finds the analysis program, and whatever a run writes stays there.
 class MonkeyTest : public ::testing::Test {
 protected:
-    MonkeyTest() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zem-monkey-XXXXXX").string();
-        scratch_ = ::mkdtemp(pattern.data());
+    MonkeyTest() {
         for (const auto& entry : std::filesystem::directory_iterator(ZEM_STAGE_DIR)) {
             if (entry.is_regular_file()) {
-                std::filesystem::copy_file(entry.path(), scratch_ / entry.path().filename());
+                std::filesystem::copy_file(entry.path(), scratch_.path() / entry.path().filename());
             }
         }
-        std::filesystem::current_path(scratch_);
-    }
-    ~MonkeyTest() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
     }
 
     // Plays `count` keys into runs of the program, a fresh run whenever one ends, checking
@@ -306,8 +297,7 @@ protected:
         return "ended with status " + std::to_string(outcome.status) + ": " + outcome.report;
     }
 
-    std::filesystem::path previous_;
-    std::filesystem::path scratch_;
+    test::ScratchDirectory scratch_;
 };
 
 TEST_F(MonkeyTest, AnalysisProgramKeepsItsRecordWhole) {

@@ -23,7 +23,9 @@
 #include "console/session.h"
 #include "console/shared_ops.h"
 #include "console/text_output.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
@@ -32,11 +34,9 @@ namespace fs = std::filesystem;
 using host::ScreenSnapshot;
 using test::readHostFile;
 using test::TempDir;
+using test::writeHostFile;
+namespace places = test::places;
 using namespace console;
-
-void writeHostFile(const fs::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
 
 // A record with something in every saved field, as after an analysis.
 AnalysisRecord sampleRecord() {
@@ -58,15 +58,6 @@ protected:
         files.workIn(dir.path().string());
         setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
         setNormalColours();
-        if (const char* path = std::getenv("PATH")) savedPath_ = path;
-        ::setenv("PATH", "", 1);
-    }
-    void TearDown() override {
-        if (savedPath_) {
-            ::setenv("PATH", savedPath_->c_str(), 1);
-        } else {
-            ::unsetenv("PATH");
-        }
     }
 
     // Runs the dialogue as the main flow does, through the error handler.
@@ -87,7 +78,9 @@ protected:
     [[nodiscard]] std::vector<ScreenSnapshot> messages() const {
         std::vector<ScreenSnapshot> shown;
         for (const ScreenSnapshot& shot : host.keyWaits) {
-            if (shot.text(24, 26, 30) == " Press any key to continue... ") shown.push_back(shot);
+            if (shot.at(places::pressAnyKey) == " Press any key to continue... ") {
+                shown.push_back(shot);
+            }
         }
         return shown;
     }
@@ -99,7 +92,8 @@ protected:
     host::TestFileDevice& files = host.files();
     std::string name = "previous";
     AnalysisRecord record;
-    std::optional<std::string> savedPath_;
+    // Nothing is found along the PATH unless a test puts it there.
+    test::EnvironmentVariable emptyPath{"PATH", ""};
 };
 
 TEST_F(DataFileDialogue, ScreenLayoutAndAnEmptyNameReturnsAtOnce) {
@@ -108,7 +102,7 @@ TEST_F(DataFileDialogue, ScreenLayoutAndAnEmptyNameReturnsAtOnce) {
     }
     fs::create_directory(dir.path() / "a.zem");
     writeHostFile(dir.path() / "other.txt", "x");
-    host.type("\r");
+    host.type("{Enter}");
     const std::string before = dataFileLine(record);
     run('l');
     EXPECT_EQ(name, "");
@@ -119,7 +113,7 @@ TEST_F(DataFileDialogue, ScreenLayoutAndAnEmptyNameReturnsAtOnce) {
     const ScreenSnapshot& screen = prompts.front();
     const std::string rule(80, static_cast<char>(0xCD));
     EXPECT_EQ(screen.text(1, 1, 22), rule.substr(0, 22));
-    EXPECT_EQ(screen.text(1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(screen.at(places::title), " ZEM ANALYSIS");
     EXPECT_EQ(screen.text(3, 16, 50), "These are the ZEM data files on disk at this time.");
     EXPECT_EQ(screen.row(4), rule);
     EXPECT_EQ(screen.text(5, 1, 3), "C:\\");
@@ -139,7 +133,7 @@ TEST_F(DataFileDialogue, ScreenLayoutAndAnEmptyNameReturnsAtOnce) {
 }
 
 TEST_F(DataFileDialogue, EmptyDirectoryListsNothingButTheDriveAndFreeSpace) {
-    host.type("\r");
+    host.type("{Enter}");
     run('s');
     const std::vector<ScreenSnapshot> prompts = namePrompts();
     ASSERT_EQ(prompts.size(), 1U);
@@ -154,7 +148,7 @@ TEST_F(DataFileDialogue, EmptyDirectoryListsNothingButTheDriveAndFreeSpace) {
 TEST_F(DataFileDialogue, LoadsAFileNamedInAnyCase) {
     writeHostFile(dir.path() / "diagnos.zem", dataFileLine(sampleRecord()));
     record.windowText = "kept";
-    host.type("DiAgNoS\r");
+    host.type("DiAgNoS{Enter}");
     run('l');
     EXPECT_EQ(name, "DiAgNoS");
     EXPECT_EQ(dataFileLine(record), dataFileLine(sampleRecord()));
@@ -163,7 +157,7 @@ TEST_F(DataFileDialogue, LoadsAFileNamedInAnyCase) {
 
 TEST_F(DataFileDialogue, NameLengthRule) {
     // Nine characters: the message in red on row 23 and a fresh dialogue; eight are taken.
-    host.type("ABCDEFGHI\r").type(" ").type("ABCDEFGH\r");
+    host.type("ABCDEFGHI{Enter} ABCDEFGH{Enter}");
     record = sampleRecord();
     run('S');
     EXPECT_EQ(name, "ABCDEFGH");
@@ -177,13 +171,14 @@ TEST_F(DataFileDialogue, NameLengthRule) {
 }
 
 TEST_F(DataFileDialogue, MissingFileReportsFileNotFoundAndStartsAgain) {
-    host.type("NOSUCH\r").type(" ").type("\r");
+    host.type("NOSUCH{Enter} {Enter}");
     record = sampleRecord();
     run('l');
     EXPECT_EQ(name, "");
     EXPECT_EQ(dataFileLine(record), dataFileLine(sampleRecord()));
     ASSERT_EQ(messages().size(), 1U);
-    EXPECT_NE(messages().front().row(23).find("<<<< FILE NOT FOUND >>>>"), std::string::npos);
+    EXPECT_NE(messages().front().at(places::messageRow).find("<<<< FILE NOT FOUND >>>>"),
+              std::string::npos);
     EXPECT_EQ(namePrompts().size(), 2U);
 }
 
@@ -195,7 +190,7 @@ TEST_F(DataFileDialogue, DamagedFileIsReportedAndTheRecordStaysAsItWas) {
     record = sampleRecord();
     record.companyName = "in memory";
     const std::string before = dataFileLine(record);
-    host.type("broken\r").type(" ").type("folder\r").type(" ").type("\r");
+    host.type("broken{Enter} folder{Enter} {Enter}");
     run('l');
     EXPECT_EQ(dataFileLine(record), before);
     const std::vector<ScreenSnapshot> shown = messages();
@@ -214,7 +209,7 @@ TEST_F(DataFileDialogue, OverwriteQuestionWaitsForCOrA) {
     writeHostFile(dir.path() / "DIAGNOS.ZEM", "old");
     record = sampleRecord();
     // Abort: nothing is written and the dialogue starts again.
-    host.type("diagnos\r").press(host::keys::kEscape).type("\rxa").type("\r");
+    host.type("diagnos{Enter}{Esc}{Enter}xa{Enter}");
     run('s');
     EXPECT_EQ(readHostFile(dir.path() / "DIAGNOS.ZEM"), "old");
     EXPECT_EQ(namePrompts().size(), 2U);
@@ -226,7 +221,7 @@ TEST_F(DataFileDialogue, OverwriteQuestionWaitsForCOrA) {
 
     // Continue: the file is replaced, in the case it had.
     host.keyWaits.clear();
-    host.type("Diagnos\r").type("c");
+    host.type("Diagnos{Enter}c");
     run('s');
     EXPECT_EQ(readHostFile(dir.path() / "DIAGNOS.ZEM"), dataFileLine(sampleRecord()));
     EXPECT_FALSE(fs::exists(dir.path() / "diagnos.zem"));
@@ -235,9 +230,9 @@ TEST_F(DataFileDialogue, OverwriteQuestionWaitsForCOrA) {
 TEST_F(DataFileDialogue, AFileFoundOnlyOnThePathIsAskedAboutToo) {
     TempDir elsewhere;
     writeHostFile(elsewhere.path() / "Jones.zem", "elsewhere");
-    ::setenv("PATH", ("/no/such/dir::" + elsewhere.path().string()).c_str(), 1);
+    const test::EnvironmentVariable path("PATH", "/no/such/dir::" + elsewhere.path().string());
     record = sampleRecord();
-    host.type("JONES\r").type("C");
+    host.type("JONES{Enter}C");
     run('s');
     EXPECT_EQ(host.keyWaits.back().text(23, 2, 27), " << FILE ALREADY EXISTS >> ");
     EXPECT_EQ(readHostFile(dir.path() / "jones.zem"), dataFileLine(sampleRecord()));
@@ -248,7 +243,7 @@ TEST_F(DataFileDialogue, AFailedSaveKeepsTheOldFileAndStartsAgain) {
     writeHostFile(dir.path() / "diagnos.zem", "old contents");
     files.setRoom(50);  // the disk fills up part way through the line
     record = sampleRecord();
-    host.type("DIAGNOS\r").type("C").type(" ").type("\r");
+    host.type("DIAGNOS{Enter}C {Enter}");
     run('s');
     EXPECT_EQ(name, "");
     EXPECT_EQ(readHostFile(dir.path() / "diagnos.zem"), "old contents");
@@ -258,7 +253,7 @@ TEST_F(DataFileDialogue, AFailedSaveKeepsTheOldFileAndStartsAgain) {
     const std::string diskFull = " <<<< DISK FULL >>>> Replace diskette and reenter name to save. ";
     std::string row23 = std::string(7, ' ') + diskFull;
     row23.resize(80, ' ');
-    EXPECT_EQ(messages().front().row(23), row23);
+    EXPECT_EQ(messages().front().at(places::messageRow), row23);
     EXPECT_EQ(lastErrorNumber(), kErrorDiskFull);
 }
 
@@ -292,14 +287,14 @@ TEST_F(DataFileDialogue, DiskFaultsShowTheirMessageAndTheDialogueStartsAgain) {
         session.errorHandler = console::ErrorHandlerState{};
         host.keyWaits.clear();
         record = AnalysisRecord{};
-        host.type("diagnos\r");
+        host.type("diagnos{Enter}");
         if (c.mode == 's') host.type("C");
-        host.type(" ").type("\r");
+        host.type(" {Enter}");
         run(c.mode);
         EXPECT_EQ(name, "");
         ASSERT_EQ(messages().size(), 1U);
-        EXPECT_NE(messages().front().row(23).find(c.message), std::string::npos)
-            << messages().front().row(23);
+        EXPECT_NE(messages().front().at(places::messageRow).find(c.message), std::string::npos)
+            << messages().front().at(places::messageRow);
         EXPECT_EQ(namePrompts().size(), 2U);
         EXPECT_EQ(lastErrorNumber(), c.handled);
         EXPECT_EQ(dataFileLine(record), dataFileLine(AnalysisRecord{}));
@@ -318,11 +313,11 @@ TEST_F(DataFileDialogue, AnAnalysisWhoseLoadsOverflowedSavesAndLoadsBack) {
     (void)calculateLoads(record);
     ASSERT_TRUE(std::isinf(record.heatingLoad));
     ASSERT_TRUE(std::isinf(record.coolingLoad));
-    host.type("HUGE\r");
+    host.type("HUGE{Enter}");
     run('s');
     const AnalysisRecord saved = record;
     record = AnalysisRecord{};
-    host.type("huge\r");
+    host.type("huge{Enter}");
     run('l');
     EXPECT_EQ(name, "huge");
     EXPECT_EQ(dataFileLine(record), dataFileLine(saved));
@@ -333,11 +328,11 @@ TEST_F(DataFileDialogue, AnAnalysisWhoseLoadsOverflowedSavesAndLoadsBack) {
 void expectCleanPromptRows(const ScreenSnapshot& screen, std::string_view prompt) {
     const std::string rule(80, static_cast<char>(0xCD));
     const std::string reminder = " Do Not enter the .ZEM extension for the file! ";
-    EXPECT_EQ(screen.row(20), rule.substr(0, 16) + reminder + rule.substr(0, 17));
     std::string row21 = std::string(17, ' ') + std::string(prompt);
     row21.resize(80, ' ');
-    EXPECT_EQ(screen.row(21), row21);
-    EXPECT_EQ(screen.row(22), std::string(80, ' '));
+    EXPECT_EQ(screen.rows(20, 22),
+              (std::vector<std::string>{rule.substr(0, 16) + reminder + rule.substr(0, 17), row21,
+                                        std::string(80, ' ')}));
 }
 
 TEST_F(DataFileDialogue, ALongListingGoesAPageAtATimeAboveTheNamePrompt) {
@@ -355,7 +350,7 @@ TEST_F(DataFileDialogue, ALongListingGoesAPageAtATimeAboveTheNamePrompt) {
         files.workIn(many.path().string());
         host.keyWaits.clear();
         for (std::size_t page = 1; page < c.pages; ++page) host.type(" ");
-        host.type("JOB1042\r");
+        host.type("JOB1042{Enter}");
         record = AnalysisRecord{};
         run('l');
         EXPECT_EQ(name, "JOB1042") << c.files;
@@ -400,9 +395,9 @@ TEST_F(DataFileDialogue, ARemovedWorkingDirectoryIsADriveThatIsNotReady) {
     const std::string newName = "zg" + std::to_string(::getpid() % 100000);
     record = sampleRecord();
     files.workIn({});  // the process's own directory
-    host.type(newName + "\r").type(" ").type("\r");
+    host.type(newName + "{Enter}").type(" {Enter}");
     run('s');
-    host.type("diagnos\r").type(" ").type("\r");
+    host.type("diagnos{Enter} {Enter}");
     run('l');
     fs::current_path(previous);
 
@@ -411,7 +406,8 @@ TEST_F(DataFileDialogue, ARemovedWorkingDirectoryIsADriveThatIsNotReady) {
     const std::vector<ScreenSnapshot> shown = messages();
     ASSERT_EQ(shown.size(), 2U);
     for (const ScreenSnapshot& screen : shown) {
-        EXPECT_NE(screen.row(23).find("<<<< DISK NOT READY >>>>"), std::string::npos);
+        EXPECT_NE(screen.at(places::messageRow).find("<<<< DISK NOT READY >>>>"),
+                  std::string::npos);
         EXPECT_EQ(screen.row(5).substr(0, 3), "C: ");
         EXPECT_EQ(screen.row(6).substr(0, 26), " <<<< DISK NOT READY >>>> ");
         EXPECT_EQ(screen.row(7), std::string(80, ' '));

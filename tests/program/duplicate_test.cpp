@@ -23,41 +23,24 @@
 
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/host_files.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::menu {
 namespace {
 
-using host::charKey;
 using host::ScreenSnapshot;
 using host::TestHost;
-namespace keys = host::keys;
 namespace fs = std::filesystem;
+namespace places = test::places;
 using console::attributeFor;
+using test::EnvironmentVariable;
 using test::namesIn;
 using test::readHostFile;
 using test::TempDir;
 
-class EnvVar {
-public:
-    EnvVar(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvVar() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+constexpr const char* kPressAnyKey = " Press any key to continue... ";
 
 std::time_t modified(const fs::path& path) {
     struct stat status {};
@@ -139,13 +122,13 @@ protected:
 
     TempDir source;
     TempDir driveB;
-    EnvVar mapB{"ZEM_DRIVE_B", driveB.path().string()};
+    EnvironmentVariable mapB{"ZEM_DRIVE_B", driveB.path().string()};
     TestHost host;
     FileServices files{host.files()};
 };
 
 TEST_F(Duplication, TheWholeDialogueCopiesTheSetWithItsStamps) {
-    host.type("C\r").type("Y").type("B\r").type("y").type("zem\r").type("Y").type("   ");
+    host.type("C{Enter}YB{Enter}yzem{Enter}Y   ");
     ASSERT_TRUE(duplicate());
 
     for (std::string_view name : kInstallSet) {
@@ -165,7 +148,7 @@ TEST_F(Duplication, TheWholeDialogueCopiesTheSetWithItsStamps) {
     EXPECT_EQ(drive->text(20, 29, 21), " [{Y}es/{N}o/{E}xit] ");
     EXPECT_EQ(drive->cell(20, 31).attribute, attributeFor(31, 1));
     EXPECT_EQ(drive->cell(20, 32).attribute, attributeFor(11, 1));
-    EXPECT_EQ(drive->text(23, 29, 25), " Make your selection.... ");
+    EXPECT_EQ(drive->at(places::duplicateSelectionPrompt), " Make your selection.... ");
 
     const ScreenSnapshot* path =
         waitShowing(19, 14, " The path selected is path [\\zem] is this correct? ");
@@ -179,38 +162,30 @@ TEST_F(Duplication, TheWholeDialogueCopiesTheSetWithItsStamps) {
     EXPECT_NE(waitShowing(12, 16, "Subdirectory/Path created/checked on drive B:."), nullptr);
 
     const ScreenSnapshot& result = host.keyWaits.back();
-    EXPECT_EQ(result.text(12, 1, 80), centred(" 10 of 10 files copied to B:\\zem. "));
+    EXPECT_EQ(result.at(places::duplicateResultRow),
+              centred(" 10 of 10 files copied to B:\\zem. "));
     EXPECT_EQ(result.cell(12, 30).attribute, attributeFor(15, 1));
-    EXPECT_EQ(result.text(1, 27, 26), "  ZEM ANALYSIS UTILITIES  ");
-    EXPECT_EQ(result.text(23, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(result.at(places::launcherTitle), "  ZEM ANALYSIS UTILITIES  ");
+    EXPECT_EQ(result.at(places::launcherPressAnyKey), kPressAnyKey);
 }
 
 TEST_F(Duplication, WaysBackToTheMenuLeaveNothingBehind) {
     struct Case {
         const char* what;
-        std::vector<host::Key> keys;
-    };
-    const auto typed = [](std::string_view text) {
-        std::vector<host::Key> keys;
-        for (char c : text) keys.push_back(charKey(c));
-        return keys;
-    };
-    const auto join = [](std::vector<host::Key> a, const std::vector<host::Key>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
+        const char* keys;
     };
     for (const Case& c : {
-             Case{"E at the source drive", typed("C\rE")},
-             Case{"e at the destination drive", join(typed("C\rYB\r"), typed("e"))},
+             Case{"E at the source drive", "C{Enter}E"},
+             Case{"e at the destination drive", "C{Enter}YB{Enter}e"},
              // Enter takes the source drive like Y, but at the destination it means stop.
-             Case{"Enter at the destination drive", typed("C\r\rB\r\r")},
-             Case{"E at the path", typed("C\rYB\rYzem\rE")},
+             Case{"Enter at the destination drive", "C{Enter}{Enter}B{Enter}{Enter}"},
+             Case{"E at the path", "C{Enter}YB{Enter}Yzem{Enter}E"},
          }) {
         SCOPED_TRACE(c.what);
         TestHost fresh;
         fresh.files().workIn(source.path().string());
         FileServices services(fresh.files());
-        for (host::Key key : c.keys) fresh.press(key);
+        fresh.type(c.keys);
         host::HostScope scope(fresh);
         ASSERT_NO_THROW(duplicateProgram(services));
         EXPECT_TRUE(fresh.keyboard().poll() == std::nullopt);
@@ -220,10 +195,10 @@ TEST_F(Duplication, WaysBackToTheMenuLeaveNothingBehind) {
 }
 
 TEST_F(Duplication, OtherKeysAreIgnoredAndNoAsksForTheDestinationAgain) {
-    host.type("C\r").press(charKey('y'));
-    host.type("A\r").press(charKey('x')).press(keys::kF1).press(keys::kEscape).press(charKey('N'));
-    host.type("B\r").press(charKey('Y'));
-    host.type("\r").press(charKey('Y')).type("   ");  // an empty path: the drive's own directory
+    host.type("C{Enter}y");
+    host.type("A{Enter}x{F1}{Esc}N");
+    host.type("B{Enter}Y");
+    host.type("{Enter}Y   ");  // an empty path: the drive's own directory
     ASSERT_TRUE(duplicate());
 
     const ScreenSnapshot* again =
@@ -240,8 +215,7 @@ TEST_F(Duplication, LongAnswersStayInsideTheirRows) {
     const std::string drive(40, 'C');  // only its first letter selects the drive
     const std::string path = "PROJECTS\\HEATING\\ZEM\\COPIES\\SPARE\\NUMBER2\\FOR\\THE\\YEAR";
     fs::create_directories(driveB.path() / "projects/heating/zem/copies/spare/number2/for/the");
-    host.type(drive + "\r").type("Y").type("B\r").type("Y").type(path + "\r").type("Y");
-    host.type("   ");
+    host.type(drive + "{Enter}YB{Enter}Y" + path + "{Enter}Y   ");
     ASSERT_TRUE(duplicate());
 
     const ScreenSnapshot* driveLine = waitShowing(19, 15, " The drive selected is drive [...");
@@ -261,7 +235,7 @@ TEST_F(Duplication, LongAnswersStayInsideTheirRows) {
     EXPECT_EQ(reminder->text(14, 30, 51), " Source disk is [..." + std::string(26, 'C') + ":].  ");
     EXPECT_EQ(reminder->row(15), std::string(80, ' '));
 
-    const std::string result = host.keyWaits.back().text(12, 1, 80);
+    const std::string result = host.keyWaits.back().at(places::duplicateResultRow);
     EXPECT_EQ(result.substr(0, 29), " 10 of 10 files copied to ...");
     EXPECT_EQ(result.substr(29), path.substr(path.size() - 47) + ".   ");
     EXPECT_TRUE(fs::exists(driveB.path() /
@@ -269,17 +243,14 @@ TEST_F(Duplication, LongAnswersStayInsideTheirRows) {
 }
 
 TEST_F(Duplication, NoAtAConfirmationLeavesNothingOfTheLongAnswerBehind) {
-    host.type("C\r").type("Y").type("B\r").type("Y").type(std::string(200, 'x') + "\r");
-    host.type("N");
+    host.type("C{Enter}YB{Enter}Y" + std::string(200, 'x') + "{Enter}N");
     ASSERT_FALSE(duplicate());  // the script ends at the path asked again
-    const ScreenSnapshot& again = host.keyWaits.back();
+    // Rows 13 to 20 hold the question and the root the path is typed after, nothing else.
+    std::vector<std::string> expected(8, std::string(80, ' '));
     const std::string question = " Enter the path where you wish to send the files. ";
-    for (int row = 13; row <= 20; ++row) {
-        std::string expected(80, ' ');
-        if (row == 15) expected.replace(14, question.size(), question);
-        if (row == 17) expected[36] = '\\';
-        EXPECT_EQ(again.text(row, 1, 80), expected) << row;
-    }
+    expected[15 - 13].replace(14, question.size(), question);
+    expected[17 - 13][36] = '\\';
+    EXPECT_EQ(host.keyWaits.back().rows(13, 20), expected);
 }
 
 TEST_F(Duplication, AFileOfTwoAndAHalfBuffersIsCopiedInThreeReadsWithItsStamp) {
@@ -309,7 +280,7 @@ TEST_F(Duplication, ADestinationThatFillsUpKeepsItsOldFilesAndSaysWhichFailedFir
     const std::size_t firstTwo = 100 + 110;
     std::ofstream(driveB.path() / kInstallSet[3]) << "an older picture";
     host.files().setRoom(firstTwo + 50);
-    host.type("C\r").type("Y").type("B\r").type("Y").type("\r").type("Y").type("   ");
+    host.type("C{Enter}YB{Enter}Y{Enter}Y   ");
     ASSERT_TRUE(duplicate());
 
     for (std::size_t i = 0; i < 2; ++i) {
@@ -326,9 +297,10 @@ TEST_F(Duplication, ADestinationThatFillsUpKeepsItsOldFilesAndSaysWhichFailedFir
               (std::vector<std::string>{"zem", "zemcalc", std::string(kInstallSet[3])}));
 
     const ScreenSnapshot& result = host.keyWaits.back();
-    EXPECT_EQ(result.text(12, 1, 80), centred(" 2 of 10 files copied; zemmenu: DISK FULL "));
+    EXPECT_EQ(result.at(places::duplicateResultRow),
+              centred(" 2 of 10 files copied; zemmenu: DISK FULL "));
     EXPECT_EQ(result.cell(12, 20).attribute, attributeFor(14, 0));
-    EXPECT_EQ(result.text(23, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(result.at(places::launcherPressAnyKey), kPressAnyKey);
     EXPECT_EQ(result.cell(23, 27).attribute, attributeFor(15, 1));
 }
 
@@ -351,17 +323,17 @@ TEST_F(Duplication, ADiskFaultUnderOneFileIsNamedInTheLastLine) {
          }) {
         SCOPED_TRACE(c.words);
         TempDir destination;
-        EnvVar mapping("ZEM_DRIVE_B", destination.path().string());
+        EnvironmentVariable mapping("ZEM_DRIVE_B", destination.path().string());
         TestHost fresh;
         fresh.files().workIn(source.path().string());
         fresh.files().fail(c.fault);
-        fresh.type("C\rYB\rY\rY   ");
+        fresh.type("C{Enter}YB{Enter}Y{Enter}Y   ");
         FileServices services(fresh.files());
         {
             host::HostScope scope(fresh);
             ASSERT_NO_THROW(duplicateProgram(services));
         }
-        EXPECT_EQ(fresh.keyWaits.back().text(12, 1, 80),
+        EXPECT_EQ(fresh.keyWaits.back().at(places::duplicateResultRow),
                   centred(" 9 of 10 files copied; " + std::string(c.file) + ": " + c.words + " "));
         std::vector<std::string> copied = installSetNames();
         std::erase(copied, c.file);
@@ -400,7 +372,7 @@ TEST_F(Duplication, TheSetCopiedOntoItselfStaysWhole) {
              Case{"files onto links to them", source.path(), "B", links.path()},
          }) {
         SCOPED_TRACE(c.what);
-        EnvVar mapping("ZEM_DRIVE_B", c.driveB.string());
+        EnvironmentVariable mapping("ZEM_DRIVE_B", c.driveB.string());
         // Contents and inode: a file skipped was not replaced by a copy of itself either.
         std::vector<std::pair<std::string, std::uintmax_t>> before;
         before.reserve(kInstallSet.size());
@@ -408,7 +380,7 @@ TEST_F(Duplication, TheSetCopiedOntoItselfStaysWhole) {
             before.emplace_back(readHostFile(source.path() / name), inode(source.path() / name));
         }
         TestHost fresh;
-        fresh.type("C\rY").type(c.destination).type("\rY\rY   ");
+        fresh.type("C{Enter}Y" + std::string(c.destination) + "{Enter}Y{Enter}Y   ");
         fresh.files().workIn(c.current.string());
         FileServices services(fresh.files());
         {
@@ -421,7 +393,7 @@ TEST_F(Duplication, TheSetCopiedOntoItselfStaysWhole) {
             EXPECT_TRUE(fs::is_symlink(links.path() / kInstallSet[i])) << kInstallSet[i];
         }
         EXPECT_EQ(namesIn(source.path()), installSetNames());
-        EXPECT_EQ(fresh.keyWaits.back().text(12, 1, 80),
+        EXPECT_EQ(fresh.keyWaits.back().at(places::duplicateResultRow),
                   centred(" 10 of 10 files copied to " + std::string(c.destination) + ":\\. "));
     }
 }
@@ -431,7 +403,7 @@ TEST_F(Duplication, ALinkAtTheDestinationIsReplacedAndItsTargetLeftAlone) {
     std::ofstream(elsewhere.path() / "notes.txt") << "someone's notes";
     fs::create_directory(driveB.path() / "zem");
     fs::create_symlink(elsewhere.path() / "notes.txt", driveB.path() / "zem" / "read.me");
-    host.type("C\rYB\rYzem\rY   ");
+    host.type("C{Enter}YB{Enter}Yzem{Enter}Y   ");
     ASSERT_TRUE(duplicate());
 
     EXPECT_EQ(readHostFile(elsewhere.path() / "notes.txt"), "someone's notes");
@@ -448,14 +420,14 @@ TEST_F(Duplication, AFifoInTheSetOrAtTheDestinationIsSkippedWithoutWaiting) {
         fs::remove(fifo);
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
         TestHost fresh;
-        fresh.type("C\rYB\rY\rY   ");
+        fresh.type("C{Enter}YB{Enter}Y{Enter}Y   ");
         fresh.files().workIn(source.path().string());
         FileServices services(fresh.files());
         {
             host::HostScope scope(fresh);
             ASSERT_NO_THROW(duplicateProgram(services));
         }
-        EXPECT_EQ(fresh.keyWaits.back().text(12, 1, 80),
+        EXPECT_EQ(fresh.keyWaits.back().at(places::duplicateResultRow),
                   centred(" 9 of 10 files copied; read.me: ACCESS DENIED "));
         EXPECT_TRUE(fs::is_fifo(fifo));
         fs::remove(fifo);
@@ -480,7 +452,7 @@ TEST_F(Duplication, ADirectoryThatCannotBeMadeIsReportedAndNothingIsCopied) {
          }) {
         SCOPED_TRACE(c.path);
         TestHost fresh;
-        fresh.type("C\rY").type(c.destination).type("\rY").type(c.path).type("\rY  ");
+        fresh.type("C{Enter}Y" + std::string(c.destination) + "{Enter}Y" + c.path + "{Enter}Y  ");
         fresh.files().workIn(source.path().string());
         FileServices services(fresh.files());
         {
@@ -489,9 +461,9 @@ TEST_F(Duplication, ADirectoryThatCannotBeMadeIsReportedAndNothingIsCopied) {
             EXPECT_TRUE(fresh.keyboard().poll() == std::nullopt);
         }
         const ScreenSnapshot& message = fresh.keyWaits.back();
-        EXPECT_EQ(message.text(12, 1, 80), centred(c.shown));
+        EXPECT_EQ(message.at(places::duplicateResultRow), centred(c.shown));
         EXPECT_EQ(message.cell(12, 10).attribute, attributeFor(14, 0));
-        EXPECT_EQ(message.text(23, 26, 30), " Press any key to continue... ");
+        EXPECT_EQ(message.at(places::launcherPressAnyKey), kPressAnyKey);
         EXPECT_EQ(services.currentDrive(), 'C');
         EXPECT_EQ(namesIn(driveB.path()), (std::vector<std::string>{"taken"}));
     }

@@ -17,14 +17,17 @@
 #include "console/text_output.h"
 #include "menu/launcher_errors.h"
 #include "tests/support/main_flow_console_fixture.h"
+#include "tests/support/screen_places.h"
 
 namespace zem {
 namespace {
 
 using host::ScreenSnapshot;
 using namespace console;
+namespace places = test::places;
 
 constexpr std::uint8_t kYellowOnBlack = attributeFor(kYellow, kBlack);
+constexpr const char* kPressAnyKey = " Press any key to continue... ";
 
 void expectColour(const ScreenSnapshot& screen, int row, int col, int length,
                   std::uint8_t attribute) {
@@ -56,7 +59,7 @@ void expectRedProgramErrorScreen(const ScreenSnapshot& shown) {
     EXPECT_EQ(shown.text(17, 13, 39), " has occured.  Please notify Quorvane. ");
     expectColour(shown, 15, 17, 45, kYellowOnBlack);
     expectColour(shown, 17, 13, 39, kYellowOnBlack);
-    EXPECT_EQ(shown.text(24, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(shown.at(places::pressAnyKey), kPressAnyKey);
 }
 
 // The launcher's notice: plain lines from the cursor (row 5 in these tests), then its own key
@@ -66,7 +69,7 @@ void expectPlainProgramErrorLines(const ScreenSnapshot& shown) {
         shown, 5,
         {"", "      [[[[[[ PROGRAM ERROR ]]]]]]", "", "An error not anticipated by the programmers",
          "has occured.  Please notify Quorvane."});
-    EXPECT_EQ(shown.text(23, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(shown.at(places::launcherPressAnyKey), kPressAnyKey);
 }
 
 // One program's trap and what it shows.
@@ -76,10 +79,10 @@ struct Program {
     int messageRow;
     int badFileNameColumn;
     int warbleTones;  // after a message: five times 500 Hz then 300 Hz, or none
-    int promptRow;
+    host::ScreenPlace pressAnyKey;
     std::function<void(const ScreenSnapshot&)> expectProgramErrorNotice;
-    // Where the status line drawn afresh on the fatal path names the program.
-    int statusNameColumn;
+    // Where the status line drawn afresh on the fatal path names the program, and the name.
+    host::ScreenPlace statusNamePlace;
     std::string statusName;
 };
 
@@ -88,19 +91,19 @@ const Program kZemcalc{"zemcalc",
                        23,
                        10,
                        10,
-                       24,
+                       places::pressAnyKey,
                        expectRedProgramErrorScreen,
-                       27,
+                       places::statusVersion,
                        "ZEM Analysis  ver. 2.0.0sw"};
 const Program kZemmenu{"zemmenu",
                        menu::runTrapped,
                        22,
                        5,
                        0,
-                       23,
+                       places::launcherPressAnyKey,
                        expectPlainProgramErrorLines,
-                       23,
-                       "ZEM Analysis Utilities ver. 2.0.0sw"};
+                       places::launcherStatusName,
+                       "ZEM Analysis Utilities ver. 2.0.0sw     "};
 
 class ErrorTrap : public test::MainFlowConsoleTest,
                   public ::testing::WithParamInterface<const Program*> {
@@ -149,15 +152,17 @@ TEST_P(ErrorTrap, DiskErrorShowsItsMessageAndRunsTheOperationAgain) {
          }) {
         SCOPED_TRACE(c.number);
         host.recordingSpeaker().tones.clear();
-        host.press(host::charKey('x'));
+        host.type("x");
         const ScreenSnapshot shown = failOnce(c.number);
         const int row = program().messageRow;
         const int col = c.col != 0 ? c.col : program().badFileNameColumn;
         const int length = static_cast<int>(c.message.size());
         EXPECT_EQ(shown.text(row, col, length), c.message);
         expectColour(shown, row, col, length, kYellowOnBlack);
-        EXPECT_EQ(shown.text(program().promptRow, 26, 30), " Press any key to continue... ");
-        expectColour(shown, program().promptRow, 26, 30, attributeFor(kLightCyan, kBlack));
+        const host::ScreenPlace prompt = program().pressAnyKey;
+        EXPECT_EQ(shown.at(prompt), kPressAnyKey);
+        expectColour(shown, prompt.row, prompt.col, prompt.length,
+                     attributeFor(kLightCyan, kBlack));
         const std::vector<host::Tone>& tones = host.recordingSpeaker().tones;
         ASSERT_EQ(static_cast<int>(tones.size()), program().warbleTones);
         if (!tones.empty()) {
@@ -169,7 +174,7 @@ TEST_P(ErrorTrap, DiskErrorShowsItsMessageAndRunsTheOperationAgain) {
 }
 
 TEST_P(ErrorTrap, SameErrorAgainShowsTheMessageAgain) {
-    host.press(host::charKey(' ')).press(host::charKey(' '));
+    host.type("  ");
     armErrorHandler();
     int runs = 0;
     EXPECT_EQ(run([&] {
@@ -201,7 +206,7 @@ TEST_P(ErrorTrap, PrinterErrorPrintsItsNoticeAtTheCursorAndWaitsForAKey) {
         SCOPED_TRACE(c.number);
         setColours(kWhite, kBlue);
         clearTextArea();
-        host.press(host::keys::kEnter);
+        host.type("{Enter}");
         locate(5, 1);
         const ScreenSnapshot shown = failOnce(c.number);
         expectLines(shown, 5, c.lines);
@@ -212,7 +217,7 @@ TEST_P(ErrorTrap, PrinterErrorPrintsItsNoticeAtTheCursorAndWaitsForAKey) {
 }
 
 TEST_P(ErrorTrap, UnexpectedErrorShowsTheProgramErrorNoticeAndEndsTheProgram) {
-    host.press(host::charKey('x'));
+    host.type("x");
     armErrorHandler();
     locate(5, 1);
     int runs = 0;
@@ -230,8 +235,7 @@ TEST_P(ErrorTrap, UnexpectedErrorShowsTheProgramErrorNoticeAndEndsTheProgram) {
     ASSERT_EQ(host.keyWaits.size(), 1U);
     program().expectProgramErrorNotice(host.keyWaits[0]);
     // The status line is drawn afresh with the clock off.
-    const int nameLength = static_cast<int>(program().statusName.size());
-    EXPECT_EQ(host.text(25, program().statusNameColumn, nameLength), program().statusName);
+    EXPECT_EQ(host.at(program().statusNamePlace), program().statusName);
     EXPECT_FALSE(clockRuns());
 }
 
@@ -250,7 +254,7 @@ TEST_P(ErrorTrap, AnyOtherExceptionIsAProgramErrorToo) {
         setColours(kLightGrey, kBlack);
         clearTextArea();
         host.keyWaits.clear();
-        host.press(host::keys::kEnter);
+        host.type("{Enter}");
         armErrorHandler();
         locate(5, 1);
         const auto outcome = run(c.fail);

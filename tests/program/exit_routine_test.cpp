@@ -15,14 +15,14 @@
 #include "console/text_output.h"
 #include "tests/support/main_flow_console_fixture.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-using host::charKey;
 using host::ScreenSnapshot;
-namespace keys = host::keys;
 using namespace console;
+namespace places = test::places;
 
 // How a call of the exit routine ended.
 struct Returned {};
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(ExitRoutine, AnsweringNoReturnsWithCapsLockOff) {
-    host.press(charKey('N'));
+    host.type("N");
     const Ending ending = call(exitProgram);
 
     EXPECT_TRUE(std::holds_alternative<Returned>(ending));
@@ -71,18 +71,13 @@ TEST_F(ExitRoutine, AnsweringNoReturnsWithCapsLockOff) {
     EXPECT_TRUE(asked.capsLock);
     EXPECT_EQ(asked.cell(12, 1).attribute, attributeFor(kDarkGrey, kRed));
     EXPECT_EQ(asked.cell(24, 80).attribute, attributeFor(kDarkGrey, kRed));
-    EXPECT_EQ(asked.text(25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
+    EXPECT_EQ(asked.at(places::statusVersion), "ZEM Analysis  ver. 2.0.0sw");
     EXPECT_EQ(host.recordingSpeaker().tones.size(), 10U);  // the warble
 }
 
 TEST_F(ExitRoutine, OnlyCapitalYAndNAnswerEitherQuestion) {
-    const auto pressIgnored = [this] {
-        host.type("yn").press(keys::kEscape).press(keys::kF10).press(keys::kEnter);
-    };
-    pressIgnored();
-    host.press(charKey('Y'));
-    pressIgnored();
-    host.press(charKey('N'));
+    const std::string ignored = "yn{Esc}{F10}{Enter}";
+    host.type(ignored + "Y" + ignored + "N");
     const Ending ending = call(exitProgram);
 
     ASSERT_TRUE(std::holds_alternative<ProgramOutcome>(ending));
@@ -93,7 +88,7 @@ TEST_F(ExitRoutine, OnlyCapitalYAndNAnswerEitherQuestion) {
 
 TEST_F(ExitRoutine, YesThenNoEndsOnAClearedScreenWithStatusZero) {
     watchFor(12, 28, " DOS SYSTEM NOW BOOTING!! ");
-    host.press(charKey('Y')).press(charKey('N'));
+    host.type("YN");
     const Ending ending = call(exitProgram);
 
     ASSERT_TRUE(std::holds_alternative<ProgramOutcome>(ending));
@@ -118,7 +113,7 @@ TEST_F(ExitRoutine, YesThenYesStartsTheLauncherAfterTheBootingLine) {
     std::ofstream(std::string(kLauncherFileName)) << "launcher";
     std::filesystem::permissions(std::string(kLauncherFileName), std::filesystem::perms(0755));
     watchFor(12, 23, " MAIN MENU PROGRAM NOW BOOTING!! ");
-    host.press(charKey('Y')).press(charKey('Y'));
+    host.type("YY");
     const Ending ending = call(exitProgram);
 
     ASSERT_TRUE(std::holds_alternative<Started>(ending));
@@ -132,7 +127,7 @@ TEST_F(ExitRoutine, YesThenYesStartsTheLauncherAfterTheBootingLine) {
 
 TEST_F(ExitRoutine, MissingLauncherShowsFileNotFoundAndTheStepRunsAgain) {
     armErrorHandler();
-    host.press(charKey('Y')).press(charKey('Y')).press(keys::kEnter);
+    host.type("YY{Enter}");
     int runs = 0;
     EXPECT_THROW(runStep([&] {
                      ++runs;
@@ -146,7 +141,8 @@ TEST_F(ExitRoutine, MissingLauncherShowsFileNotFoundAndTheStepRunsAgain) {
     // The third wait is the message's; the fourth is the first question, asked again.
     ASSERT_EQ(host.keyWaits.size(), 4U);
     const ScreenSnapshot& message = host.keyWaits[2];
-    EXPECT_EQ(message.text(23, 5, 25), " <<<< FILE NOT FOUND >>>>");
+    EXPECT_EQ(message.at(places::messageRow),
+              "     <<<< FILE NOT FOUND >>>> Check for proper file name and reenter name!      ");
     EXPECT_EQ(message.cell(23, 5).attribute, attributeFor(kYellow, kBlack));
     EXPECT_FALSE(message.capsLock);
     EXPECT_FALSE(clockRuns());
@@ -157,7 +153,7 @@ TEST_F(ExitRoutine, LauncherThatCannotBeRunIsAProgramError) {
     std::ofstream(dir.path() / "zemmenu") << "";
     std::filesystem::permissions(dir.path() / "zemmenu", std::filesystem::perms(0644));
     armErrorHandler();
-    host.press(charKey('Y')).press(charKey('Y')).press(keys::kEnter);
+    host.type("YY{Enter}");
     const Ending ending = call([] { runStep(exitProgram); });
 
     ASSERT_TRUE(std::holds_alternative<ProgramOutcome>(ending));

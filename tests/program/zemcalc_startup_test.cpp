@@ -3,32 +3,22 @@
 // and its keys.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 #include "calc/zemcalc.h"
 #include "console/host/test_host.h"
 #include "console/text_output.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-using host::charKey;
 using host::ScreenSnapshot;
-namespace keys = host::keys;
 using namespace console;
+namespace places = test::places;
 
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::filesystem::path& dir)
-        : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~CurrentDirectory() { std::filesystem::current_path(previous_); }
-
-private:
-    std::filesystem::path previous_;
-};
+constexpr const char* kPressAnyKey = " Press any key to continue... ";
 
 class ZemcalcStartup : public ::testing::Test {
 protected:
@@ -43,7 +33,7 @@ protected:
 
     host::TestHost host;
     host::HostScope scope{host};
-    CurrentDirectory dir{ZEM_STAGE_DIR};
+    test::CurrentDirectory dir{ZEM_STAGE_DIR};
 };
 
 TEST_F(ZemcalcStartup, BannerShowsForThreeSecondsBeforeTheOpeningScreen) {
@@ -54,7 +44,7 @@ TEST_F(ZemcalcStartup, BannerShowsForThreeSecondsBeforeTheOpeningScreen) {
     EXPECT_EQ(run(), std::nullopt);
 
     ASSERT_TRUE(duringBanner.has_value());
-    EXPECT_EQ(duringBanner->text(11, 34, 12), "ZEM ANALYSIS");
+    EXPECT_EQ(duringBanner->at(places::bannerName), "ZEM ANALYSIS");
     EXPECT_EQ(duringBanner->cell(10, 20).character, 218);
     EXPECT_EQ(duringBanner->cell(10, 20).attribute, attributeFor(kYellow, kBlue));
     EXPECT_EQ(duringBanner->text(12, 21, 35), "     ZEM ANALYSIS,  Version 2.0.0sw");
@@ -64,31 +54,31 @@ TEST_F(ZemcalcStartup, BannerShowsForThreeSecondsBeforeTheOpeningScreen) {
     EXPECT_GE(opening.elapsedSeconds, 3.0);
     EXPECT_LT(opening.elapsedSeconds, 3.2);
     // The star field is gone and the opening screen is up, white on blue.
-    EXPECT_EQ(opening.text(1, 23, 13), " ZEM ANALYSIS");
-    EXPECT_EQ(opening.text(24, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(opening.at(places::title), " ZEM ANALYSIS");
+    EXPECT_EQ(opening.at(places::pressAnyKey), kPressAnyKey);
     EXPECT_EQ(opening.cell(24, 26).attribute, attributeFor(kWhite, kBlue));
     EXPECT_FALSE(opening.cursor.visible);
 }
 
 TEST_F(ZemcalcStartup, StatusLineCarriesTheDateAndARunningClock) {
     host.virtualClock().set({2026, 12, 12}, 9 * 3600 + 59 * 60 + 50);
-    host.press(keys::kEnter, 5);
+    host.press(host::keys::kEnter, 5);
     EXPECT_EQ(run(), std::nullopt);
     ASSERT_EQ(host.keyWaits.size(), 2U);
 
     const ScreenSnapshot& opening = host.keyWaits[0];
-    EXPECT_EQ(opening.text(25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
-    EXPECT_EQ(opening.text(25, 63, 10), "12-12-2026");
+    EXPECT_EQ(opening.at(places::statusVersion), "ZEM Analysis  ver. 2.0.0sw");
+    EXPECT_EQ(opening.at(places::statusDate), "12-12-2026");
     EXPECT_EQ(opening.cell(25, 1).attribute, attributeFor(kBlack, kLightGrey));
     // Switched on at 09:59:53 (after the 3 s banner), it shows a second on.
-    EXPECT_EQ(opening.text(25, 7, 11), "09:59:54 am");
+    EXPECT_EQ(opening.at(places::statusClock), "09:59:54 am");
     // Five seconds later at the opening prompt it has moved on about five seconds.
-    const std::string later = host.keyWaits[1].text(25, 7, 11);
+    const std::string later = host.keyWaits[1].at(places::statusClock);
     EXPECT_TRUE(later == "09:59:58 am" || later == "09:59:59 am") << later;
 }
 
 TEST_F(ZemcalcStartup, OpeningPromptIsDrawnInItsColours) {
-    host.press(keys::kEnter);
+    host.type("{Enter}");
     EXPECT_EQ(run(), std::nullopt);
     ASSERT_EQ(host.keyWaits.size(), 2U);
     const ScreenSnapshot& prompt = host.keyWaits[1];
@@ -126,14 +116,15 @@ TEST_F(ZemcalcStartup, OpeningPromptIsDrawnInItsColours) {
     EXPECT_TRUE(prompt.capsLock);
     EXPECT_FALSE(prompt.cursor.visible);
     // The status line survives the clearing of the work area.
-    EXPECT_EQ(prompt.text(25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
+    EXPECT_EQ(prompt.at(places::statusVersion), "ZEM Analysis  ver. 2.0.0sw");
 }
 
 TEST_F(ZemcalcStartup, QuitKeysLeaveThroughTheExitQuestions) {
-    for (host::Key quit : {charKey('Q'), keys::kEscape, keys::kF10}) {
+    for (const char* quit : {"Q", "{Esc}", "{F10}"}) {
+        SCOPED_TRACE(quit);
         host::TestHost fresh;
         host::HostScope freshScope(fresh);
-        fresh.press(keys::kEnter).press(quit).type("YN");
+        fresh.type("{Enter}").type(quit).type("YN");
         int status = -1;
         EXPECT_NO_THROW(status = runZemcalc().status);
         EXPECT_EQ(status, 0);
@@ -146,21 +137,23 @@ TEST_F(ZemcalcStartup, QuitKeysLeaveThroughTheExitQuestions) {
 }
 
 TEST_F(ZemcalcStartup, UnlistedAndLowerCaseKeysAreIgnored) {
-    host.press(keys::kEnter).type("qxz").press(keys::kF1).press(keys::kHome);
+    host.type("{Enter}qxz{F1}{Home}");
     EXPECT_EQ(run(), std::nullopt);
     // Every key after the opening screen was read at the same, unchanged prompt.
     ASSERT_EQ(host.keyWaits.size(), 7U);
     for (std::size_t i = 2; i < host.keyWaits.size(); ++i) {
-        EXPECT_EQ(host.keyWaits[i].text(11, 18, 44), host.keyWaits[1].text(11, 18, 44));
+        EXPECT_EQ(host.keyWaits[i].at(places::openingQuestion),
+                  host.keyWaits[1].at(places::openingQuestion));
     }
 }
 
 TEST_F(ZemcalcStartup, CtrlPShowsTheDedicationThenThePromptAgain) {
-    host.press(keys::kEnter).press(keys::kCtrlP).press(keys::kEnter);
+    host.type("{Enter}{Ctrl+P}{Enter}");
     EXPECT_EQ(run(), std::nullopt);
     ASSERT_EQ(host.keyWaits.size(), 4U);
-    EXPECT_EQ(host.keyWaits[2].text(24, 26, 30), " Press any key to continue... ");
-    EXPECT_EQ(host.keyWaits[3].text(11, 18, 44), " DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT? ");
+    EXPECT_EQ(host.keyWaits[2].at(places::pressAnyKey), kPressAnyKey);
+    EXPECT_EQ(host.keyWaits[3].at(places::openingQuestion),
+              " DO YOU WANT INSTRUCTIONS, NEW RUN OR QUIT? ");
 }
 
 }  // namespace

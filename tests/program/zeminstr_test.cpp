@@ -10,12 +10,14 @@
 #include "console/host/test_host.h"
 #include "console/text_output.h"
 #include "tests/support/marker_library.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-using host::charKey;
-namespace keys = host::keys;
+namespace places = test::places;
+
+constexpr const char* kHelpPageLegend = " Press [C] to continue or [R] to return. ";
 
 class HelpTest : public ::testing::Test {
 protected:
@@ -43,13 +45,13 @@ protected:
 };
 
 TEST_F(HelpTest, TopicPageWaitsForCapitalCOrRWithTitleLegendAndTones) {
-    host.type("cr").press(keys::kF1).type("C");
+    host.type("cr{F1}C");
     EXPECT_EQ(showHelpTopic("outsidetemp1A"), 'C');
     ASSERT_EQ(host.keyWaits.size(), 4U);
     const auto& page = host.keyWaits[0];
     EXPECT_EQ(test::markerOf(page), "outsidetemp1A");
-    EXPECT_EQ(page.text(1, 23, 13), " ZEM ANALYSIS");
-    EXPECT_EQ(page.text(24, 20, 41), " Press [C] to continue or [R] to return. ");
+    EXPECT_EQ(page.at(places::title), " ZEM ANALYSIS");
+    EXPECT_EQ(page.at(places::helpPageLegend), kHelpPageLegend);
     EXPECT_EQ(page.cell(24, 20).attribute,
               console::attributeFor(console::kYellow, console::kMagenta));
     EXPECT_TRUE(page.capsLock);
@@ -59,13 +61,13 @@ TEST_F(HelpTest, TopicPageWaitsForCapitalCOrRWithTitleLegendAndTones) {
 }
 
 TEST_F(HelpTest, EscLeavesATopicWithNoKey) {
-    host.press(keys::kEscape);
+    host.type("{Esc}");
     EXPECT_EQ(showHelpTopic("doors1A"), std::nullopt);
     EXPECT_FALSE(host.keyboard().capsLock());
 }
 
 TEST_F(HelpTest, F10DeclinedShowsTheSamePageAgain) {
-    host.press(keys::kF10).type("N").type("R");
+    host.type("{F10}NR");
     EXPECT_EQ(showHelpTopic("windows1b"), 'R');
     const std::vector<std::string> expected = {"windows1b", "exitzem", "windows1b"};
     EXPECT_EQ(pagesSeen(), expected);
@@ -75,8 +77,8 @@ TEST_F(HelpTest, MissingHelpLibraryStillShowsTitleAndLegend) {
     std::filesystem::remove("zemhlp.slb");
     host.type("R");
     EXPECT_EQ(showHelpTopic("floorarea1A"), 'R');
-    EXPECT_EQ(host.keyWaits[0].text(1, 23, 13), " ZEM ANALYSIS");
-    EXPECT_EQ(host.keyWaits[0].text(24, 20, 41), " Press [C] to continue or [R] to return. ");
+    EXPECT_EQ(host.keyWaits[0].at(places::title), " ZEM ANALYSIS");
+    EXPECT_EQ(host.keyWaits[0].at(places::helpPageLegend), kHelpPageLegend);
 }
 
 struct ContentsCase {
@@ -88,9 +90,7 @@ struct ContentsCase {
 class HelpContents : public HelpTest, public ::testing::WithParamInterface<ContentsCase> {};
 
 TEST_P(HelpContents, LettersWalkTheirTopics) {
-    for (const char* k = GetParam().keys; *k != '\0'; ++k) {
-        host.press(*k == 'e' ? keys::kEscape : charKey(*k));
-    }
+    host.type(GetParam().keys);
     EXPECT_EQ(showHelpContents(), console::Flow::kForward);
     EXPECT_EQ(pagesSeen(), GetParam().pages);
 }
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"helpcontents1", "floorarea1A", "foundat2a", "ceilings1A", "ceilings2a",
                       "helpcontents1"}},
         ContentsCase{"EscStepsBackAndLeavesFromTheFirst",
-                     "ICCeeeR",
+                     "ICC{Esc}{Esc}{Esc}R",
                      {"helpcontents1", "floorarea1A", "foundat2a", "ceilings1A", "foundat2a",
                       "floorarea1A", "helpcontents1"}},
         ContentsCase{"RReturnsToTheContentsFromAnyTopic",
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, EscLeavesTheContentsGoingBack) {
-    host.press(keys::kEscape);
+    host.type("{Esc}");
     EXPECT_EQ(showHelpContents(), console::Flow::kBack);
     EXPECT_EQ(host.keyWaits[0].cell(10, 40).attribute,
               console::attributeFor(console::kWhite, console::kGreen));

@@ -19,38 +19,22 @@
 #include "console/host/test_host.h"
 #include "console/text_output.h"
 #include "menu/duplicate.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/host_files.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::menu {
 namespace {
 
-using host::charKey;
 using host::TestHost;
-namespace keys = host::keys;
 namespace fs = std::filesystem;
+namespace places = test::places;
 using console::attributeFor;
 
-// A fresh directory made current for the test's lifetime.
-class CurrentDirectory {
-public:
-    CurrentDirectory() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "zemmenu-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        fs::current_path(path_);
-    }
-    ~CurrentDirectory() {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
+constexpr const char* kPressAnyKey = " Press any key to continue... ";
+constexpr const char* kMakeYourSelection = " Make your selection.... ";
+constexpr const char* kLoadingLine = "  ZEM PROGRAM NOW LOADING!  ";
 
 // A test host that runs a hook when the program starts waiting for its n-th key (1-based).
 class HookedHost : public TestHost {
@@ -103,7 +87,7 @@ protected:
     HookedHost& host() { return *host_; }
     [[nodiscard]] const HookedHost& host() const { return *host_; }
 
-    CurrentDirectory directory;
+    test::ScratchDirectory directory;
 
 private:
     std::unique_ptr<HookedHost> host_ = std::make_unique<HookedHost>();
@@ -114,12 +98,11 @@ TEST_F(Launcher, StartUpScreensShowTheirTextsInTheirColours) {
     ASSERT_TRUE(runLauncherNow().scriptEnded);
     ASSERT_EQ(host().keyWaits.size(), 3U);
     const host::ScreenSnapshot& credits = host().keyWaits[0];
-    EXPECT_EQ(credits.text(25, 1, 6), std::string(6, ' '));
-    EXPECT_EQ(credits.text(25, 18, 5), std::string(5, ' '));
-    EXPECT_EQ(credits.text(25, 23, 40), "ZEM Analysis Utilities ver. 2.0.0sw     ");
-    EXPECT_EQ(credits.text(25, 63, 18), "12-12-2026        ");
+    // The status line: the clock (after the title and the banner), the name, the date.
+    EXPECT_EQ(credits.row(25), std::string(6, ' ') + "10:00:09 am" + std::string(5, ' ') +
+                                   "ZEM Analysis Utilities ver. 2.0.0sw     " + "12-12-2026" +
+                                   std::string(8, ' '));
     EXPECT_EQ(credits.cell(25, 80).attribute, attributeFor(0, 15));
-    EXPECT_EQ(credits.text(25, 7, 11), "10:00:09 am");  // after the title and the banner
     EXPECT_EQ(credits.text(3, 30, 20), console::cp437(" ║  ZEM UTILITIES ║ "));
     EXPECT_EQ(credits.cell(3, 30).attribute, attributeFor(15, 1));
     EXPECT_EQ(credits.text(10, 18, 46),
@@ -128,18 +111,18 @@ TEST_F(Launcher, StartUpScreensShowTheirTextsInTheirColours) {
     EXPECT_EQ(credits.cell(17, 32).attribute, attributeFor(3, 0));
     EXPECT_EQ(credits.text(19, 25, 8), "Quorvane");
     EXPECT_EQ(credits.cell(19, 25).attribute, attributeFor(7, 0));
-    EXPECT_EQ(credits.text(23, 26, 30), " Press any key to continue....");
+    EXPECT_EQ(credits.at(places::launcherPressAnyKey), " Press any key to continue....");
     EXPECT_FALSE(credits.cursor.visible);
 
     const host::ScreenSnapshot& disclaimer = host().keyWaits[1];
-    EXPECT_EQ(disclaimer.text(1, 27, 26), "  ZEM ANALYSIS UTILITIES  ");
+    EXPECT_EQ(disclaimer.at(places::launcherTitle), "  ZEM ANALYSIS UTILITIES  ");
     EXPECT_EQ(disclaimer.text(3, 27, 26), "      ZEM Main Menu       ");
     EXPECT_EQ(disclaimer.cell(1, 27).attribute, attributeFor(7, 0));
     EXPECT_EQ(disclaimer.cell(4, 13).character, 0xC9);   // ╔
     EXPECT_EQ(disclaimer.cell(4, 67).character, 0xBB);   // ╗: 57 wide from column 12
     EXPECT_EQ(disclaimer.cell(15, 66).character, 0xBB);  // 56 wide
     EXPECT_EQ(disclaimer.cell(7, 20).attribute, attributeFor(15, 1));
-    EXPECT_EQ(disclaimer.text(23, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(disclaimer.at(places::launcherPressAnyKey), kPressAnyKey);
 
     const host::ScreenSnapshot& menu = host().keyWaits[2];
     EXPECT_EQ(menu.text(6, 20, 40), console::cp437(" ║  [B]oot the main ZEM program       ║ "));
@@ -149,7 +132,7 @@ TEST_F(Launcher, StartUpScreensShowTheirTextsInTheirColours) {
         EXPECT_EQ(menu.cell(row, 25).attribute, attributeFor(15, 1)) << row;
         EXPECT_EQ(menu.cell(row, 26).attribute, attributeFor(31, 1)) << row;
     }
-    EXPECT_EQ(menu.text(20, 29, 25), " Make your selection.... ");
+    EXPECT_EQ(menu.at(places::launcherSelectionPrompt), kMakeYourSelection);
     EXPECT_EQ(menu.cell(12, 1).attribute, attributeFor(15, 1));
     EXPECT_EQ(menu.cell(25, 23).attribute, attributeFor(0, 15));  // the status line stays
     // One two-tone beep each for the credits, the disclaimer and the menu.
@@ -168,12 +151,12 @@ TEST_F(Launcher, MenuKeysWorkInBothCases) {
         freshHost();
         createAnalysisProgram();
         passStartUp();
-        host().press(charKey(c.key));
+        host().type(std::string(1, c.key));
         const LauncherRun result = runLauncherNow();
         switch (c.action) {
             case Case::kBoot:
                 EXPECT_EQ(result.started, "zemcalc");
-                EXPECT_EQ(host().text(12, 26, 28), "  ZEM PROGRAM NOW LOADING!  ");
+                EXPECT_EQ(host().at(places::launcherLoadingLine), kLoadingLine);
                 EXPECT_EQ(host().cell(12, 28).attribute, attributeFor(31, 1));
                 break;
             case Case::kExit:
@@ -190,30 +173,26 @@ TEST_F(Launcher, MenuKeysWorkInBothCases) {
 
 TEST_F(Launcher, OtherKeysAreIgnoredWithoutRedrawing) {
     passStartUp();
-    for (host::Key key : {keys::kEnter, keys::kEscape, keys::kF1, keys::kF10, charKey('x'),
-                          charKey('q'), charKey(' ')}) {
-        host().press(key);
-    }
-    host().press(charKey('E'));
+    host().type("{Enter}{Esc}{F1}{F10}xq E");
     const LauncherRun result = runLauncherNow();
     ASSERT_TRUE(result.outcome);
     EXPECT_EQ(result.outcome->status, 0);
     EXPECT_EQ(tonesAt(100), 3);  // the menu beeped once: it was not drawn again
     for (std::size_t i = 3; i < host().keyWaits.size(); ++i) {
-        EXPECT_EQ(host().keyWaits[i].text(20, 29, 25), " Make your selection.... ");
+        EXPECT_EQ(host().keyWaits[i].at(places::launcherSelectionPrompt), kMakeYourSelection);
     }
 }
 
 TEST_F(Launcher, ExitSaysGoodbyeEndsWithStatusZeroAndStopsTheClock) {
     passStartUp();
-    host().press(charKey('e'));
+    host().type("e");
     const double before = host().virtualClock().elapsed();
     const LauncherRun result = runLauncherNow();
     ASSERT_TRUE(result.outcome);
     EXPECT_EQ(result.outcome->status, 0);
     EXPECT_TRUE(result.outcome->report.empty());
     EXPECT_GE(host().virtualClock().elapsed() - before, 3.0);
-    for (int row = 1; row <= 25; ++row) EXPECT_EQ(host().row(row), std::string(80, ' ')) << row;
+    EXPECT_EQ(host().rows(1, 25), std::vector<std::string>(25, std::string(80, ' ')));
     EXPECT_EQ(host().cell(25, 7).attribute, attributeFor(7, 0));
     host::HostScope scope(host());
     for (int i = 0; i < 40; ++i) host().waitForTick();
@@ -222,7 +201,7 @@ TEST_F(Launcher, ExitSaysGoodbyeEndsWithStatusZeroAndStopsTheClock) {
 
 TEST_F(Launcher, CtrlPShowsTheDedicationAndThenTheMenuAgain) {
     passStartUp();
-    host().press(keys::kCtrlP).press(charKey(' ')).press(charKey('E'));
+    host().type("{Ctrl+P} E");
     ASSERT_TRUE(runLauncherNow().outcome);
     ASSERT_EQ(host().keyWaits.size(), 5U);
     const host::ScreenSnapshot& dedication = host().keyWaits[3];
@@ -230,14 +209,14 @@ TEST_F(Launcher, CtrlPShowsTheDedicationAndThenTheMenuAgain) {
     EXPECT_NE(dedication.text(12, 17, 20), std::string(20, ' '));
     EXPECT_EQ(dedication.text(6, 20, 40), std::string(40, ' '));  // the menu is gone
     EXPECT_EQ(dedication.cell(12, 17).attribute, attributeFor(15, 1));
-    EXPECT_EQ(dedication.text(23, 26, 30), " Press any key to continue... ");
-    EXPECT_EQ(host().keyWaits[4].text(20, 29, 25), " Make your selection.... ");
+    EXPECT_EQ(dedication.at(places::launcherPressAnyKey), kPressAnyKey);
+    EXPECT_EQ(host().keyWaits[4].at(places::launcherSelectionPrompt), kMakeYourSelection);
     EXPECT_EQ(tonesAt(100), 4);
 }
 
 TEST_F(Launcher, BootWithTheProgramMissingRetriesOnEachKeyUntilItIsThere) {
     passStartUp();
-    host().press(charKey('B')).press(charKey(' ')).press(charKey(' '));
+    host().type("B  ");
     // The file turns up while the user reads the second message.
     host().hook = [this](int wait) {
         if (wait == 5) createAnalysisProgram();
@@ -248,11 +227,11 @@ TEST_F(Launcher, BootWithTheProgramMissingRetriesOnEachKeyUntilItIsThere) {
     ASSERT_EQ(host().keyWaits.size(), 5U);
     for (std::size_t i : {3U, 4U}) {
         const host::ScreenSnapshot& message = host().keyWaits[i];
-        EXPECT_EQ(message.text(22, 5, 71),
+        EXPECT_EQ(message.at(places::launcherMessage),
                   " <<<< FILE NOT FOUND >>>> Check for proper file name and reenter name! ");
         EXPECT_EQ(message.cell(22, 5).attribute, attributeFor(14, 0));
-        EXPECT_EQ(message.text(12, 26, 28), "  ZEM PROGRAM NOW LOADING!  ");
-        EXPECT_EQ(message.text(23, 26, 30), " Press any key to continue... ");
+        EXPECT_EQ(message.at(places::launcherLoadingLine), kLoadingLine);
+        EXPECT_EQ(message.at(places::launcherPressAnyKey), kPressAnyKey);
         EXPECT_EQ(message.cell(23, 27).attribute, attributeFor(11, 0));
     }
 }
@@ -262,6 +241,7 @@ TEST_F(Launcher, BootWithTheProgramMissingRetriesOnEachKeyUntilItIsThere) {
 TEST_F(Launcher, DuplicatingOnAFailingDiskSaysWhichFileFailed) {
     for (std::string_view name : kInstallSet) std::ofstream(directory.path() / name) << name;
     const test::TempDir driveB;
+    const test::EnvironmentVariable mapB("ZEM_DRIVE_B", driveB.path().string());
     struct Case {
         host::TestFileDevice::Fault fault;
         const char* line;
@@ -278,19 +258,16 @@ TEST_F(Launcher, DuplicatingOnAFailingDiskSaysWhichFileFailed) {
         freshHost();
         host().files().fail(c.fault);
         passStartUp();
-        host().type("D").type("C\rYB\rY\rY   ");
-        host().press(charKey('E'));
-        ::setenv("ZEM_DRIVE_B", driveB.path().c_str(), 1);
+        host().type("DC{Enter}YB{Enter}Y{Enter}Y   E");
         const LauncherRun result = runLauncherNow();
-        ::unsetenv("ZEM_DRIVE_B");
         ASSERT_TRUE(result.outcome) << host().dump();
         EXPECT_EQ(result.outcome->status, 0);
-        const auto shown = std::find_if(host().keyWaits.begin(), host().keyWaits.end(),
-                                        [&](const host::ScreenSnapshot& wait) {
-                                            return wait.row(12).find(c.line) != std::string::npos;
-                                        });
+        const auto shown = std::find_if(
+            host().keyWaits.begin(), host().keyWaits.end(), [&](const host::ScreenSnapshot& wait) {
+                return wait.at(places::duplicateResultRow).find(c.line) != std::string::npos;
+            });
         EXPECT_NE(shown, host().keyWaits.end()) << c.line;
-        EXPECT_EQ(host().keyWaits.back().text(20, 29, 25), " Make your selection.... ");
+        EXPECT_EQ(host().keyWaits.back().at(places::launcherSelectionPrompt), kMakeYourSelection);
         for (const auto& entry : fs::directory_iterator(driveB.path())) fs::remove(entry.path());
     }
 }

@@ -5,6 +5,7 @@
 
 #include "console/entry_patterns.h"
 #include "console/text_output.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::test {
 
@@ -12,7 +13,7 @@ void EntryScreenTest::SetUp() {
     console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
     console::setEntryHooks({[this](std::string_view topic) {
                                 helpTopics.emplace_back(topic);
-                                legendWhenHelped.push_back(host.text(23, 32, 15));
+                                legendWhenHelped.push_back(host.at(places::helpLegend));
                                 console::printAt(5, 1, "HELP PAGE");
                             },
                             [this] {

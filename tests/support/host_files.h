@@ -1,30 +1,24 @@
-// Host files for tests that look at what a program left on the disk: a temporary directory
-// removed with everything in it, a file's bytes, and the names in a directory (so that a test
-// sees a file left behind). Header-only, so that the end-to-end tests can use it too.
+// Host files for tests: a temporary directory removed with everything in it, a file's bytes
+// written and read back, the names in a directory (so that a test sees a file left behind), and
+// the files of the built install set.
 #pragma once
 
-#include <stdlib.h>
-
-#include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <initializer_list>
+#include <span>
 #include <string>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 namespace zem::test {
 
+// A fresh empty directory under the system's temporary directory, removed with everything in it
+// when the object goes.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zem-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    TempDir();
+    ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
@@ -33,21 +27,20 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string readHostFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
+[[nodiscard]] std::string readHostFile(const std::filesystem::path& path);
+// Writes the bytes as the whole file, making its directories first.
+void writeHostFile(const std::filesystem::path& path, std::string_view contents);
+void writeHostFile(const std::filesystem::path& path, std::span<const std::uint8_t> contents);
 
 // Every name in a directory, sorted.
-inline std::vector<std::string> namesIn(const std::filesystem::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+[[nodiscard]] std::vector<std::string> namesIn(const std::filesystem::path& directory);
+
+// A file of the install set as the build staged it (build/zem/).
+[[nodiscard]] std::filesystem::path stagedFile(std::string_view name);
+// Copies of staged files, or links to them, put in a directory under the same names.
+void copyStagedFiles(const std::filesystem::path& directory,
+                     std::initializer_list<std::string_view> names);
+void linkStagedFiles(const std::filesystem::path& directory,
+                     std::initializer_list<std::string_view> names);
 
 }  // namespace zem::test

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "console/entry_patterns.h"
+#include "console/host/key_notation.h"
 #include "console/host/test_host.h"
 #include "console/text_output.h"
 #include "tests/support/entry_screen_fixture.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
+namespace places = test::places;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
@@ -35,34 +37,29 @@ TEST_F(TypeAndDateScreensTest, AnalysisTypeKeys) {
     struct Case {
         const char* name;
         const char* start;
-        std::vector<host::Key> keys;
+        const char* keys;
         const char* stored;
         Flow flow;
     };
-    const auto k = host::charKey;
     const Case cases[] = {
-        {"R", "C", {k('R')}, "R", kForward},
-        {"C", "", {k('C')}, "C", kForward},
-        {"Enter, lower case and other letters are ignored",
-         "R",
-         {keys::kEnter, k('c'), k('A'), k('C')},
-         "C",
-         kForward},
-        {"Esc keeps", "C", {k('r'), keys::kEscape}, "C", kBack},
-        {"Esc on a first visit", "", {keys::kEscape}, "", kBack},
-        {"help, then a choice", "R", {keys::kF1, k('C')}, "C", kForward},
-        {"exit declined, then a choice", "C", {keys::kF10, k('R')}, "R", kForward},
+        {"R", "C", "R", "R", kForward},
+        {"C", "", "C", "C", kForward},
+        {"Enter, lower case and other letters are ignored", "R", "{Enter}cAC", "C", kForward},
+        {"Esc keeps", "C", "r{Esc}", "C", kBack},
+        {"Esc on a first visit", "", "{Esc}", "", kBack},
+        {"help, then a choice", "R", "{F1}C", "C", kForward},
+        {"exit declined, then a choice", "C", "{F10}R", "R", kForward},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.keyWaits.clear();
-        for (const host::Key key : c.keys) host.press(key);
+        host.type(c.keys);
         std::string type = c.start;
         EXPECT_EQ(chooseAnalysisType(type), c.flow);
         EXPECT_EQ(type, c.stored);
         EXPECT_FALSE(host.keyboard().capsLock());
         for (const host::ScreenSnapshot& wait : host.keyWaits) EXPECT_TRUE(wait.capsLock);
-        EXPECT_EQ(host.keyWaits.size(), c.keys.size());
+        EXPECT_EQ(host.keyWaits.size(), host::keysFromNotation(c.keys).size());
     }
     EXPECT_EQ(helpTopics, Strings{"commercialapp1A"});
     EXPECT_EQ(exits, 1);
@@ -91,17 +88,17 @@ TEST_F(TypeAndDateScreensTest, DateKeys) {
         bool capsLockAfter;
     };
     const Case cases[] = {
-        {"first visit, Enter takes today", "", "\r", "12-25-1990", kForward, false},
-        {"first visit, Esc leaves today", "", "\x1b", "12-25-1990", kBack, true},
-        {"Enter keeps a loaded date", "01-02-1989", "\r", "01-02-1989", kForward, false},
+        {"first visit, Enter takes today", "", "{Enter}", "12-25-1990", kForward, false},
+        {"first visit, Esc leaves today", "", "{Esc}", "12-25-1990", kBack, true},
+        {"Enter keeps a loaded date", "01-02-1989", "{Enter}", "01-02-1989", kForward, false},
         {"U takes today", "01-02-1989", "U", "12-25-1990", kForward, false},
-        {"Esc keeps", "01-02-1989", "\x1b", "01-02-1989", kBack, true},
-        {"typed with commas, kept whole", "01-02-1989", "12/5/90, Tuesday\r", "12/5/90, Tuesday",
-         kForward, false},
-        {"lower-case u starts a typed date", "01-02-1989", "upcoming\r", "upcoming", kForward,
+        {"Esc keeps", "01-02-1989", "{Esc}", "01-02-1989", kBack, true},
+        {"typed with commas, kept whole", "01-02-1989", "12/5/90, Tuesday{Enter}",
+         "12/5/90, Tuesday", kForward, false},
+        {"lower-case u starts a typed date", "01-02-1989", "upcoming{Enter}", "upcoming", kForward,
          false},
-        {"a blank starts one too", "x", " \r", " ", kForward, false},
-        {"Backspace while typing", "x", "5/1/9\b91\r", "5/1/91", kForward, false},
+        {"a blank starts one too", "x", " {Enter}", " ", kForward, false},
+        {"Backspace while typing", "x", "5/1/9{Backspace}91{Enter}", "5/1/91", kForward, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +112,7 @@ TEST_F(TypeAndDateScreensTest, DateKeys) {
 }
 
 TEST_F(TypeAndDateScreensTest, DateScreenShowsTodayAndTheDate) {
-    host.type("\r");
+    host.type("{Enter}");
     std::string date;
     EXPECT_EQ(enterAnalysisDate(date), kForward);
     const host::ScreenSnapshot& shown = host.keyWaits.front();
@@ -126,14 +123,14 @@ TEST_F(TypeAndDateScreensTest, DateScreenShowsTodayAndTheDate) {
     EXPECT_TRUE(shown.capsLock);
 
     host.keyWaits.clear();
-    host.type("\r");
+    host.type("{Enter}");
     date = "Christmas, 1990";
     EXPECT_EQ(enterAnalysisDate(date), kForward);
     EXPECT_EQ(host.keyWaits.front().text(13, 24, 36), " Analysis date: [ Christmas, 1990 ] ");
 }
 
 TEST_F(TypeAndDateScreensTest, TypedDateEchoesOnRow21WithCapsLockOnUntilTheLineEnds) {
-    host.type("12/5/90, Tuesday\r");
+    host.type("12/5/90, Tuesday{Enter}");
     std::string date = "01-02-1989";
     EXPECT_EQ(enterAnalysisDate(date), kForward);
     EXPECT_EQ(date, "12/5/90, Tuesday");
@@ -144,12 +141,12 @@ TEST_F(TypeAndDateScreensTest, TypedDateEchoesOnRow21WithCapsLockOnUntilTheLineE
     EXPECT_EQ(typing.text(21, 36, 2), "1 ");
     EXPECT_EQ(typing.cell(21, 36).attribute, 0x07);  // normal colours
     EXPECT_EQ(typing.cursor, (host::CursorState{21, 37, true}));
-    EXPECT_EQ(typing.text(23, 32, 15), std::string(15, ' '));  // the F1 legend is gone
+    EXPECT_EQ(typing.at(places::helpLegend), std::string(15, ' '));  // the F1 legend is gone
     EXPECT_EQ(host.text(21, 36, 16), "12/5/90, Tuesday");
 }
 
 TEST_F(TypeAndDateScreensTest, DateHelpAndExitRedrawTheScreen) {
-    host.press(keys::kF1).press(keys::kF10).type("U");
+    host.type("{F1}{F10}U");
     std::string date = "01-02-1989";
     EXPECT_EQ(enterAnalysisDate(date), kForward);
     EXPECT_EQ(date, "12-25-1990");

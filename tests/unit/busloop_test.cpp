@@ -13,11 +13,13 @@
 #include "console/host/test_host.h"
 #include "console/session.h"
 #include "console/text_output.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
+namespace places = test::places;
+
 using console::Flow;
 using enum console::Flow;
 
@@ -100,24 +102,18 @@ bool sameDetails(const AnalysisRecord& a, const AnalysisRecord& b) {
 TEST_F(BusloopTest, BusinessRunQuestionKeys) {
     struct Case {
         const char* name;
-        std::vector<host::Key> keys;
+        const char* keys;
         Flow flow;
         bool capsLockAfter;
         int helps;
         int exits;
     };
     const Case cases[] = {
-        {"N", {host::charKey('N')}, kForward, false, 0, 0},
-        {"Esc leaves Caps Lock on", {keys::kEscape}, kBack, true, 0, 0},
-        {"ignored keys",
-         {host::charKey('y'), host::charKey('n'), keys::kEnter, host::charKey('X'), keys::kF2,
-          host::charKey('1'), host::charKey('N')},
-         kForward,
-         false,
-         0,
-         0},
-        {"help, then asked again", {keys::kF1, host::charKey('N')}, kForward, false, 1, 0},
-        {"exit declined, then asked again", {keys::kF10, keys::kEscape}, kBack, true, 0, 1},
+        {"N", "N", kForward, false, 0, 0},
+        {"Esc leaves Caps Lock on", "{Esc}", kBack, true, 0, 0},
+        {"ignored keys", "yn{Enter}X{F2}1N", kForward, false, 0, 0},
+        {"help, then asked again", "{F1}N", kForward, false, 1, 0},
+        {"exit declined, then asked again", "{F10}{Esc}", kBack, true, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +121,7 @@ TEST_F(BusloopTest, BusinessRunQuestionKeys) {
         host::TestHost& caseHost = fresh.host;
         helpTopics.clear();
         exits = 0;
-        for (const host::Key key : c.keys) caseHost.press(key);
+        caseHost.type(c.keys);
         AnalysisRecord record = filledRecord(true);
         EXPECT_EQ(askOn(record), c.flow);
         EXPECT_EQ(caseHost.keyboard().capsLock(), c.capsLockAfter);
@@ -148,7 +144,7 @@ TEST_F(BusloopTest, YesEntersPartiesWithoutNamesAndCorrectsTheOthers) {
     {
         SCOPED_TRACE("names empty: two entry screens, address lines offered as defaults");
         AnalysisRecord record = filledRecord(false);
-        host.type("Y").type("Heat Pros\r\r\r\rY").type("Bob Day\r\r\r\rY");
+        host.type("YHeat Pros{Enter}{Enter}{Enter}{Enter}YBob Day{Enter}{Enter}{Enter}{Enter}Y");
         EXPECT_EQ(askOn(record), kForward);
         AnalysisRecord expected = filledRecord(false);
         expected.companyName = "Heat Pros";
@@ -178,7 +174,7 @@ TEST_F(BusloopTest, YesEntersPartiesWithoutNamesAndCorrectsTheOthers) {
 TEST_F(BusloopTest, EntryScreenTakesFourLinesAndShowsThemCentred) {
     Lines lines;
     lines.city = "Fargo";  // left from an earlier run
-    host.type("Cold Air Co\r").type("1 Duct Way\r\r").type("ND 58102\r");
+    host.type("Cold Air Co{Enter}1 Duct Way{Enter}{Enter}ND 58102{Enter}");
     EXPECT_THROW(enterCompanyDetails(lines.name, lines.street, lines.city, lines.stateZip),
                  host::ScriptEnded);
     EXPECT_EQ(lines.name, "Cold Air Co");
@@ -198,7 +194,7 @@ TEST_F(BusloopTest, EntryScreenTakesFourLinesAndShowsThemCentred) {
     expectText(21, 25, kConfirmQuestion, kYellowOnCyan);
     expectText(23, 33, "  ( Y / N  )  ", kGreyOnBlue);
     EXPECT_EQ(host.text(24, 10, 59), "Enter the data as desired above or press 'ENTER' to ignore.");
-    EXPECT_EQ(host.text(1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(host.at(places::title), " ZEM ANALYSIS");
     EXPECT_TRUE(host.keyboard().capsLock());
 }
 
@@ -221,7 +217,7 @@ TEST_F(BusloopTest, LineEntryShowsLabelAndCurrentValueWhileTyping) {
 
 TEST_F(BusloopTest, EnterOnEveryLineOfAnEmptyPartyPrintsNothing) {
     Lines lines;
-    host.type("\r\r\r\r");
+    host.type("{Enter}{Enter}{Enter}{Enter}");
     EXPECT_THROW(enterClientDetails(lines.name, lines.street, lines.city, lines.stateZip),
                  host::ScriptEnded);
     EXPECT_TRUE(lines.name.empty() && lines.street.empty() && lines.city.empty() &&
@@ -243,7 +239,7 @@ TEST_F(BusloopTest, ValuesCentreAndTypingStartsAtTheCentredColumn) {
         CaseHost fresh;
         host::TestHost& caseHost = fresh.host;
         std::string line(c.length, 'a');
-        caseHost.type("\r");
+        caseHost.type("{Enter}");
         enterDetailLine(line, 3, Party::kCompany);
         EXPECT_EQ(line, std::string(c.length, 'a'));
         EXPECT_EQ(caseHost.keyWaits.front().cursor.row, 15);
@@ -259,8 +255,8 @@ TEST_F(BusloopTest, ValuesCentreAndTypingStartsAtTheCentredColumn) {
 
 TEST_F(BusloopTest, ConfirmTakesOnlyYNAndDigitsOneToFour) {
     Lines lines{"Cold Air Co", "1 Duct Way", "Fargo", "ND 58102"};
-    host.press(keys::kEscape).press(keys::kF10).press(keys::kF1).type("yN");
-    host.press(keys::kEscape).press(keys::kF1).type("05n");
+    host.type("{Esc}{F10}{F1}yN");
+    host.type("{Esc}{F1}05n");
     EXPECT_THROW(correctCompanyDetails(lines.name, lines.street, lines.city, lines.stateZip),
                  host::ScriptEnded);
     EXPECT_TRUE(helpTopics.empty());
@@ -275,7 +271,7 @@ TEST_F(BusloopTest, ConfirmTakesOnlyYNAndDigitsOneToFour) {
 
 TEST_F(BusloopTest, CorrectionByNumberReentersThatLineAndConfirmsAgain) {
     Lines lines{"Cold Air Co", "1 Duct Way", "Fargo", "ND 58102"};
-    host.type("N4").type("ND 58103\r").type("N2").type("\r").type("Y");
+    host.type("N4ND 58103{Enter}N2{Enter}Y");
     correctCompanyDetails(lines.name, lines.street, lines.city, lines.stateZip);
     EXPECT_EQ(lines.stateZip, "ND 58103");
     EXPECT_EQ(lines.street, "1 Duct Way");
@@ -298,7 +294,7 @@ TEST_F(BusloopTest, CorrectionByNumberReentersThatLineAndConfirmsAgain) {
 
 TEST_F(BusloopTest, ClientCorrectionLabelTakesEntryWordingOnceLineOneIsReentered) {
     Lines lines{"Ann Lee", "9 Elm St", "Moorhead", "MN 56560"};
-    host.type("N1").type("Ann Lee-Ray\r");
+    host.type("N1Ann Lee-Ray{Enter}");
     EXPECT_THROW(correctClientDetails(lines.name, lines.street, lines.city, lines.stateZip),
                  host::ScriptEnded);
     const auto& before = host.keyWaits.front();
@@ -319,7 +315,7 @@ TEST_F(BusloopTest, ClientCorrectionLabelTakesEntryWordingOnceLineOneIsReentered
 
 TEST_F(BusloopTest, DoubleQuoteIsTakenAsApostrophe) {
     std::string name;
-    host.type("Joe \"Bud\" Day\r");
+    host.type("Joe \"Bud\" Day{Enter}");
     enterDetailLine(name, 1, Party::kClient);
     EXPECT_EQ(name, "Joe 'Bud' Day");
     EXPECT_EQ(host.keyWaits.back().text(7, 40, 13), "Joe 'Bud' Day");  // the echo
@@ -327,7 +323,7 @@ TEST_F(BusloopTest, DoubleQuoteIsTakenAsApostrophe) {
 
 TEST_F(BusloopTest, TypedLineStopsAtTheWidestCentredText) {
     std::string name;
-    host.type(std::string(85, 'x') + "\r");
+    host.type(std::string(85, 'x') + "{Enter}");
     enterDetailLine(name, 1, Party::kCompany);
     EXPECT_EQ(name, std::string(kMaxDetailLength, 'x'));
     expectText(7, 1, std::string(78, 'x'), kGreyOnBlack);
@@ -347,9 +343,10 @@ TEST_F(BusloopTest, BackspaceRubsOutOnlyWhatWasTyped) {
         std::string stored;
     };
     const Case cases[] = {
-        {"within the row", "", "abc\b\bZ\r", "aZ"},
-        {"more than typed", "Old", "a\b\b\b\r", "Old"},
-        {"back across the wrap", "", std::string(42, 'w') + "\b\bq\r", std::string(40, 'w') + "q"},
+        {"within the row", "", "abc{Backspace}{Backspace}Z{Enter}", "aZ"},
+        {"more than typed", "Old", "a{Backspace}{Backspace}{Backspace}{Enter}", "Old"},
+        {"back across the wrap", "", std::string(42, 'w') + "{Backspace}{Backspace}q{Enter}",
+         std::string(40, 'w') + "q"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -367,7 +364,7 @@ TEST_F(BusloopTest, BackspaceRubsOutOnlyWhatWasTyped) {
 TEST_F(BusloopTest, OverlongLineFromAFileShowsItsStartAndIsKept) {
     std::string city(90, 'c');
     city.back() = 'Z';
-    host.type("\r");
+    host.type("{Enter}");
     enterDetailLine(city, 3, Party::kClient);
     EXPECT_EQ(city.size(), 90U);
     EXPECT_EQ(city.back(), 'Z');

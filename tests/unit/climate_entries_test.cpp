@@ -13,11 +13,12 @@
 #include "console/text_output.h"
 #include "tests/support/entry_screen_fixture.h"
 #include "tests/support/marker_library.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
+namespace places = test::places;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
@@ -56,52 +57,100 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
         Strings warnings;  // the warning screens shown, in order
     };
     const Case cases[] = {
-        {"winter inside opens on 72", winterInsideScreen, 0, "\r", 72, kForward, {}},
-        {"summer inside opens on 72", summerInsideScreen, 0, "\r", 72, kForward, {}},
-        {"winter inside kept", winterInsideScreen, 68, "\r", 68, kForward, {}},
-        {"winter outside below zero", winterOutsideScreen, 10, "-10\r", -10, kForward, {}},
-        {"winter outside 12abc", winterOutsideScreen, 10, "12abc\r", 12, kForward, {}},
-        {"winter outside takes 0 from abc", winterOutsideScreen, 10, "abc\r", 0, kForward, {}},
-        {"winter outside kept 0", winterOutsideScreen, 0, "\r", 0, kForward, {}},
+        {"winter inside opens on 72", winterInsideScreen, 0, "{Enter}", 72, kForward, {}},
+        {"summer inside opens on 72", summerInsideScreen, 0, "{Enter}", 72, kForward, {}},
+        {"winter inside kept", winterInsideScreen, 68, "{Enter}", 68, kForward, {}},
+        {"winter outside below zero", winterOutsideScreen, 10, "-10{Enter}", -10, kForward, {}},
+        {"winter outside 12abc", winterOutsideScreen, 10, "12abc{Enter}", 12, kForward, {}},
+        {"winter outside takes 0 from abc", winterOutsideScreen, 10, "abc{Enter}", 0, kForward, {}},
+        {"winter outside kept 0", winterOutsideScreen, 0, "{Enter}", 0, kForward, {}},
         {"winter inside refuses abc",
          winterInsideScreen,
          70,
-         "abc\r 71\r",
+         "abc{Enter} 71{Enter}",
          71,
          kForward,
          {"nonzero"}},
-        {"summer inside refuses -5", summerInsideScreen, 75, "-5\r \r", 75, kForward, {"nonzero"}},
-        {"perimeter makes -5 positive", perimeterScreen, 160, "-5\r", 5, kForward, {}},
-        {"perimeter refuses a kept 0", perimeterScreen, 0, "\r 160\r", 160, kForward, {"nonzero"}},
-        {"perimeter refuses 0", perimeterScreen, 160, "0\r \r", 160, kForward, {"nonzero"}},
-        {"wall height refuses -5", wallHeightScreen, 8, "-5\r \r", 8, kForward, {"nonzero"}},
-        {"wall height 9.5", wallHeightScreen, 8, "9.5\r", 9.5F, kForward, {}},
-        {"floor space makes -1600 positive", floorSpaceScreen, 0, "-1600\r", 1600, kForward, {}},
+        {"summer inside refuses -5",
+         summerInsideScreen,
+         75,
+         "-5{Enter} {Enter}",
+         75,
+         kForward,
+         {"nonzero"}},
+        {"perimeter makes -5 positive", perimeterScreen, 160, "-5{Enter}", 5, kForward, {}},
+        {"perimeter refuses a kept 0",
+         perimeterScreen,
+         0,
+         "{Enter} 160{Enter}",
+         160,
+         kForward,
+         {"nonzero"}},
+        {"perimeter refuses 0",
+         perimeterScreen,
+         160,
+         "0{Enter} {Enter}",
+         160,
+         kForward,
+         {"nonzero"}},
+        {"wall height refuses -5",
+         wallHeightScreen,
+         8,
+         "-5{Enter} {Enter}",
+         8,
+         kForward,
+         {"nonzero"}},
+        {"wall height 9.5", wallHeightScreen, 8, "9.5{Enter}", 9.5F, kForward, {}},
+        {"floor space makes -1600 positive",
+         floorSpaceScreen,
+         0,
+         "-1600{Enter}",
+         1600,
+         kForward,
+         {}},
         {"floor space refuses abc",
          floorSpaceScreen,
          1600,
-         "abc\r \r",
+         "abc{Enter} {Enter}",
          1600,
          kForward,
          {"nonzero"}},
         // Numbers beyond the 32-bit range are refused; the largest in range is taken.
-        {"perimeter refuses 1E39", perimeterScreen, 160, "1E39\r \r", 160, kForward, {"nonzero"}},
+        {"perimeter refuses 1E39",
+         perimeterScreen,
+         160,
+         "1E39{Enter} {Enter}",
+         160,
+         kForward,
+         {"nonzero"}},
         {"floor space refuses -1E39",
          floorSpaceScreen,
          1600,
-         "-1E39\r \r",
+         "-1E39{Enter} {Enter}",
          1600,
          kForward,
          {"nonzero"}},
-        {"winter outside refuses -1E39", winterOutsideScreen, 10, "-1E39\r \r", 10, kForward, {""}},
-        {"winter outside takes 3E38", winterOutsideScreen, 10, "3E38\r", 3e38F, kForward, {}},
+        {"winter outside refuses -1E39",
+         winterOutsideScreen,
+         10,
+         "-1E39{Enter} {Enter}",
+         10,
+         kForward,
+         {""}},
+        {"winter outside takes 3E38", winterOutsideScreen, 10, "3E38{Enter}", 3e38F, kForward, {}},
         // Esc leaves the field as it was when the screen opened, a default included.
-        {"Esc keeps the default of 72", winterInsideScreen, 0, "\x1b", 72, kBack, {}},
-        {"Esc keeps a 0 without default", perimeterScreen, 0, "\x1b", 0, kBack, {}},
-        {"Esc after a refusal", wallHeightScreen, 8, "0\r \x1b", 8, kBack, {"nonzero"}},
-        {"Esc after a too-large value", winterOutsideScreen, 10, "1E40\r \x1b", 10, kBack, {""}},
-        {"summer outside opens on 95", summerOutsideScreen, 0, "\r", 95, kForward, {}},
-        {"summer outside Esc keeps 95", summerOutsideScreen, 0, "\x1b", 95, kBack, {}},
+        {"Esc keeps the default of 72", winterInsideScreen, 0, "{Esc}", 72, kBack, {}},
+        {"Esc keeps a 0 without default", perimeterScreen, 0, "{Esc}", 0, kBack, {}},
+        {"Esc after a refusal", wallHeightScreen, 8, "0{Enter} {Esc}", 8, kBack, {"nonzero"}},
+        {"Esc after a too-large value",
+         winterOutsideScreen,
+         10,
+         "1E40{Enter} {Esc}",
+         10,
+         kBack,
+         {""}},
+        {"summer outside opens on 95", summerOutsideScreen, 0, "{Enter}", 95, kForward, {}},
+        {"summer outside Esc keeps 95", summerOutsideScreen, 0, "{Esc}", 95, kBack, {}},
         {"summer outside 1", summerOutsideScreen, 95, "1", 85, kForward, {}},
         {"summer outside 2", summerOutsideScreen, 95, "2", 90, kForward, {}},
         {"summer outside 3", summerOutsideScreen, 85, "3", 95, kForward, {}},
@@ -111,7 +160,7 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
         {"summer outside ignores others",
          summerOutsideScreen,
          100,
-         "0789aA \x08\x1b",
+         "0789aA {Backspace}{Esc}",
          100,
          kBack,
          {}},
@@ -126,7 +175,7 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
         EXPECT_TRUE(scriptUsedUp());
         Strings warnings;
         for (const host::ScreenSnapshot& wait : host.keyWaits) {
-            if (wait.text(24, 26, 30) == " Press any key to continue... ") {
+            if (wait.at(places::pressAnyKey) == " Press any key to continue... ") {
                 warnings.push_back(test::markerOf(wait));
             }
         }
@@ -135,7 +184,7 @@ TEST_F(ClimateEntriesTest, KeySequencesAndWhatTheyStore) {
 }
 
 TEST_F(ClimateEntriesTest, TooLargeValueOnAScreenWithoutRuleExplainsItself) {
-    host.type("9E99\r \r");
+    host.type("9E99{Enter} {Enter}");
     float field = 10;
     EXPECT_EQ(winterOutsideScreen(field), kForward);
     EXPECT_EQ(field, 10);
@@ -144,7 +193,7 @@ TEST_F(ClimateEntriesTest, TooLargeValueOnAScreenWithoutRuleExplainsItself) {
     const host::ScreenSnapshot& warning = waits[waits.size() - 2];
     const std::string message = " That number is too large to be used. ";
     EXPECT_EQ(warning.text(12, 21, static_cast<int>(message.size())), message);
-    EXPECT_EQ(warning.text(24, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(warning.at(places::pressAnyKey), " Press any key to continue... ");
     const host::ScreenSnapshot& redrawn = waits.back();
     EXPECT_EQ(test::markerOf(redrawn), "winteroutside");
     EXPECT_EQ(redrawn.text(12, 12, 35), " Current winter temperature of [ 10");
@@ -178,7 +227,7 @@ TEST_F(ClimateEntriesTest, NumberScreensShowTheirLineEchoColumnAndHelpTopic) {
         SCOPED_TRACE(c.library);
         host.keyWaits.clear();
         helpTopics.clear();
-        host.press(keys::kF1).type("5\r");
+        host.type("{F1}5{Enter}");
         float field = c.start;
         EXPECT_EQ(c.screen(field), kForward);
         EXPECT_EQ(field, 5);
@@ -203,7 +252,7 @@ TEST_F(ClimateEntriesTest, SummerOutsideLineHelpAndCapsLock) {
         host.keyboard().setCapsLock(capsLock);
         host.keyWaits.clear();
         helpTopics.clear();
-        host.press(keys::kF1).type("4");
+        host.type("{F1}4");
         float field = 105;
         EXPECT_EQ(summerOutsideScreen(field), kForward);
         EXPECT_EQ(field, 100);
@@ -216,7 +265,7 @@ TEST_F(ClimateEntriesTest, SummerOutsideLineHelpAndCapsLock) {
         const std::string line = " Current summer temperature of [ 105 ] degrees fahrenheit. ";
         EXPECT_EQ(shown.text(14, 11, static_cast<int>(line.size()) + 1), " " + line);
         EXPECT_EQ(shown.cell(14, 12).attribute, kYellowOnBlue);
-        EXPECT_EQ(shown.text(23, 32, 15), "  F1 for HELP  ");
+        EXPECT_EQ(shown.at(places::helpLegend), "  F1 for HELP  ");
     }
 }
 

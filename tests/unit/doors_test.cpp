@@ -11,11 +11,14 @@
 #include "console/host/test_host.h"
 #include "console/text_output.h"
 #include "tests/support/entry_screen_fixture.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
+namespace places = test::places;
+
+constexpr const char* kViewEditNote = " Errors can be corrected at the View/Edit Section ";
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
@@ -57,8 +60,9 @@ TEST_F(DoorScreensTest, DoorCountTakesZeroAndRefusesNegatives) {
         long warnings;
     };
     const Case cases[] = {
-        {"0\r", 0, kForward, 0},     {"2.5\r", 2.5F, kForward, 0}, {"\r", 3, kForward, 0},
-        {"-2\r \r", 3, kForward, 1}, {"\x1b", 3, kBack, 0},
+        {"0{Enter}", 0, kForward, 0}, {"2.5{Enter}", 2.5F, kForward, 0},
+        {"{Enter}", 3, kForward, 0},  {"-2{Enter} {Enter}", 3, kForward, 1},
+        {"{Esc}", 3, kBack, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -72,7 +76,7 @@ TEST_F(DoorScreensTest, DoorCountTakesZeroAndRefusesNegatives) {
 }
 
 TEST_F(DoorScreensTest, DoorCountScreenLayoutAndHelp) {
-    host.press(keys::kF1).type("4\r");
+    host.type("{F1}4{Enter}");
     float count = 3;
     EXPECT_EQ(enterDoorCount(count), kForward);
     EXPECT_EQ(count, 4);
@@ -133,15 +137,15 @@ TEST_F(DoorScreensTest, CurrentTypeLineIsCentredOnRow21) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         host.keyWaits.clear();
-        host.type("\r");
+        host.type("{Enter}");
         (void)chooseFrom({c.type, "stale text", 0.5F, 0.5F});
         const host::ScreenSnapshot& shown = host.keyWaits.front();
         const std::string line = " Current door type of -->  " + std::string(c.text);
         EXPECT_EQ(shown.text(21, c.column, static_cast<int>(line.size())), line);
         EXPECT_EQ(shown.text(21, c.column - 1, 1), " ");
         EXPECT_EQ(shown.cell(21, c.column).attribute, kYellowOnBlue);
-        EXPECT_EQ(shown.text(19, 16, 7), " Errors");  // the choice legend
-        EXPECT_EQ(shown.text(23, 32, 15), "  F1 for HELP  ");
+        EXPECT_EQ(shown.at(places::choiceViewEditNote), kViewEditNote);
+        EXPECT_EQ(shown.at(places::helpLegend), "  F1 for HELP  ");
     }
 }
 
@@ -156,14 +160,14 @@ TEST_F(DoorScreensTest, EnterAndEscKeepTheTypeItOpenedOn) {
     const Door typeA{"A", "Solid wood, no storm.", 0.713F, 0.46F};
     const Door typeC{"C", "Metal, fiber core, no storm.", 0.843F, 0.509F};
     const Case cases[] = {
-        {"first visit, Enter", {"", "", 0, 0}, "\r", typeA, kForward},
-        {"first visit, Esc", {"", "", 0, 0}, "\x1b", typeA, kBack},
-        {"earlier C, Esc", {"C", "Solid wood, no storm.", 0.843F, 0.509F}, "\x1b", typeC, kBack},
-        {"earlier C, Enter", typeC, "\r", typeC, kForward},
+        {"first visit, Enter", {"", "", 0, 0}, "{Enter}", typeA, kForward},
+        {"first visit, Esc", {"", "", 0, 0}, "{Esc}", typeA, kBack},
+        {"earlier C, Esc", {"C", "Solid wood, no storm.", 0.843F, 0.509F}, "{Esc}", typeC, kBack},
+        {"earlier C, Enter", typeC, "{Enter}", typeC, kForward},
         // A letter from a damaged file keeps its description and factors.
         {"unknown letter, Enter",
          {"Z", "old", 0.1F, 0.2F},
-         "\r",
+         "{Enter}",
          {"Z", "old", 0.1F, 0.2F},
          kForward},
     };
@@ -177,7 +181,7 @@ TEST_F(DoorScreensTest, EnterAndEscKeepTheTypeItOpenedOn) {
 }
 
 TEST_F(DoorScreensTest, ChoiceShownOnTheNextVisit) {
-    host.type("F\r");
+    host.type("F{Enter}");
     const Door chosen = chooseFrom({}).door;
     host.keyWaits.clear();
     EXPECT_EQ(chooseFrom(chosen).door, chosen);
@@ -186,7 +190,7 @@ TEST_F(DoorScreensTest, ChoiceShownOnTheNextVisit) {
 }
 
 TEST_F(DoorScreensTest, CapsLockStaysOnHelpAndExitRedraw) {
-    for (const char* keys : {"B", "\r", "\x1b"}) {
+    for (const char* keys : {"B", "{Enter}", "{Esc}"}) {
         host.keyboard().setCapsLock(false);
         host.type(keys);
         (void)chooseFrom({});
@@ -195,7 +199,7 @@ TEST_F(DoorScreensTest, CapsLockStaysOnHelpAndExitRedraw) {
     }
 
     host.keyWaits.clear();
-    host.press(keys::kF1).press(keys::kF10).type("D");
+    host.type("{F1}{F10}D");
     const Chosen chosen = chooseFrom({"C", "", 0.5F, 0.5F});
     EXPECT_EQ(chosen.door.type, "D");
     EXPECT_EQ(chosen.flow, kForward);

@@ -20,11 +20,7 @@
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
 using console::Flow;
-using host::charKey;
-using host::Key;
-using Keys = std::vector<Key>;
 using Strings = std::vector<std::string>;
 
 constexpr std::uint8_t kLightGrey = 0x07;
@@ -132,12 +128,6 @@ protected:
         console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
     }
 
-    void press(std::initializer_list<Key> sequence) {
-        for (const Key key : sequence) host.press(key);
-    }
-    void press(const Keys& sequence) {
-        for (const Key key : sequence) host.press(key);
-    }
     // Runs the menu on the record until the script leaves it; returns which way it was left.
     Flow runMenu(AnalysisRecord& record) {
         const Flow flow = viewEditMenu(record);
@@ -159,7 +149,7 @@ protected:
 
 TEST_F(ViewEditMenuTest, FirstPageShowsEveryValueInItsPlace) {
     AnalysisRecord record = sampleOffice();
-    press({keys::kEscape});
+    host.type("{Esc}");
     (void)runMenu(record);
     ASSERT_EQ(host.keyWaits.size(), 1U);
     const host::ScreenSnapshot& page = host.keyWaits[0];
@@ -193,7 +183,7 @@ TEST_F(ViewEditMenuTest, FirstPageShowsEveryValueInItsPlace) {
 
 TEST_F(ViewEditMenuTest, SecondPageShowsEveryChoiceWithItsFactors) {
     AnalysisRecord record = sampleOffice();
-    press({keys::kEnter, keys::kEnter});
+    host.type("{Enter}{Enter}");
     (void)runMenu(record);
     ASSERT_EQ(host.keyWaits.size(), 2U);
     const host::ScreenSnapshot& page = host.keyWaits[1];
@@ -233,7 +223,7 @@ TEST_F(ViewEditMenuTest, LongTextsStayInTheirRows) {
     record.clientName = std::string(40, 'N');
     record.analysisDate = std::string(200, 'D');
     record.wallText = std::string(300, 'W');  // as only a damaged file can bring
-    press({keys::kEnter, keys::kEnter});
+    host.type("{Enter}{Enter}");
     (void)runMenu(record);
     const host::ScreenSnapshot& first = host.keyWaits[0];
     EXPECT_EQ(first.text(18, 55, 26), std::string(26, 'N'));
@@ -255,7 +245,7 @@ TEST_F(ViewEditMenuTest, ChoiceKeysOutsideTheTablesShowNoDescription) {
     record.floorType.clear();
     record.ceilingType = "BB";
     record.doorType = "a";
-    press({keys::kEnter, keys::kEnter});
+    host.type("{Enter}{Enter}");
     (void)runMenu(record);
     const host::ScreenSnapshot& page = host.keyWaits[1];
     for (const int row : {4, 9, 12, 18}) EXPECT_EQ(page.text(row, 33, 48), std::string(48, ' '));
@@ -305,7 +295,7 @@ TEST_F(ViewEditMenuTest, FirstPageIsClearedInTheNormalColoursWhateverCameBefore)
     // from the second page (which leaves cyan).
     console::setColours(console::kYellow, console::kBlue);
     AnalysisRecord record = sampleOffice();
-    press({keys::kF10, charKey('N'), keys::kEnter, keys::kEscape, keys::kEscape});
+    host.type("{F10}N{Enter}{Esc}{Esc}");
     EXPECT_EQ(runMenu(record), Flow::kBack);
     ASSERT_EQ(screensWaitedOn(), Strings({"edmenu1", "exitzem", "edmenu1", "edmenu2", "edmenu1"}));
     for (const std::size_t wait : {0U, 2U, 4U}) {
@@ -322,50 +312,42 @@ TEST_F(ViewEditMenuTest, FirstPageIsClearedInTheNormalColoursWhateverCameBefore)
 TEST_F(ViewEditMenuTest, EveryItemOpensItsScreensAndComesBackToItsPage) {
     struct Case {
         const char* name;
-        Keys keys;  // from the first page, ending on a page of the menu
+        std::string keys;  // from the first page, ending on a page of the menu
         Strings screens;
     };
-    const Key esc = keys::kEscape;
-    const Key enter = keys::kEnter;
     const std::vector<Case> cases = {
-        {"A", {charKey('A'), esc}, {"edmenu1", "winteroutside", "edmenu1"}},
-        {"B", {charKey('B'), esc}, {"edmenu1", "winterinside", "edmenu1"}},
-        {"C", {charKey('C'), esc}, {"edmenu1", "summeroutside", "edmenu1"}},
-        {"D", {charKey('D'), esc}, {"edmenu1", "summerinside", "edmenu1"}},
-        {"E", {charKey('E'), esc}, {"edmenu1", "perimeterinput", "edmenu1"}},
-        {"F", {charKey('F'), esc}, {"edmenu1", "wallheigth", "edmenu1"}},
-        {"G", {charKey('G'), esc}, {"edmenu1", "doornum", "edmenu1"}},
-        {"H", {charKey('H'), esc}, {"edmenu1", "floorspace", "edmenu1"}},
-        {"I", {charKey('I'), esc}, {"edmenu1", "personsinput", "edmenu1"}},
-        {"J", {charKey('J'), charKey('Y')}, {"edmenu1", "", "edmenu1"}},  // no library screen
-        {"K", {charKey('K'), esc}, {"edmenu1", "dateinput", "edmenu1"}},
-        {"L", {charKey('L'), esc}, {"edmenu1", "equipmntinput", "edmenu1"}},
-        {"M", {charKey('M'), esc}, {"edmenu1", "lightsinput", "edmenu1"}},
-        {"F10 1", {keys::kF10, charKey('N')}, {"edmenu1", "exitzem", "edmenu1"}},
-        {"2 A", {enter, charKey('A'), esc}, {"edmenu1", "edmenu2", "windowtype3", "edmenu2"}},
-        {"2 B", {enter, charKey('B'), esc}, {"edmenu1", "edmenu2", "winnumnorth", "edmenu2"}},
+        {"A", "A{Esc}", {"edmenu1", "winteroutside", "edmenu1"}},
+        {"B", "B{Esc}", {"edmenu1", "winterinside", "edmenu1"}},
+        {"C", "C{Esc}", {"edmenu1", "summeroutside", "edmenu1"}},
+        {"D", "D{Esc}", {"edmenu1", "summerinside", "edmenu1"}},
+        {"E", "E{Esc}", {"edmenu1", "perimeterinput", "edmenu1"}},
+        {"F", "F{Esc}", {"edmenu1", "wallheigth", "edmenu1"}},
+        {"G", "G{Esc}", {"edmenu1", "doornum", "edmenu1"}},
+        {"H", "H{Esc}", {"edmenu1", "floorspace", "edmenu1"}},
+        {"I", "I{Esc}", {"edmenu1", "personsinput", "edmenu1"}},
+        {"J", "JY", {"edmenu1", "", "edmenu1"}},  // no library screen
+        {"K", "K{Esc}", {"edmenu1", "dateinput", "edmenu1"}},
+        {"L", "L{Esc}", {"edmenu1", "equipmntinput", "edmenu1"}},
+        {"M", "M{Esc}", {"edmenu1", "lightsinput", "edmenu1"}},
+        {"F10 1", "{F10}N", {"edmenu1", "exitzem", "edmenu1"}},
+        {"2 A", "{Enter}A{Esc}", {"edmenu1", "edmenu2", "windowtype3", "edmenu2"}},
+        {"2 B", "{Enter}B{Esc}", {"edmenu1", "edmenu2", "winnumnorth", "edmenu2"}},
         // the construction screen follows even when the type screen is left with Esc
-        {"2 C",
-         {enter, charKey('C'), esc, esc},
-         {"edmenu1", "edmenu2", "floortype", "hardwood", "edmenu2"}},
-        {"2 D",
-         {enter, charKey('D'), esc, esc},
-         {"edmenu1", "edmenu2", "ceiltype", "ceilvent", "edmenu2"}},
-        {"2 E", {enter, charKey('E'), esc}, {"edmenu1", "edmenu2", "ceilvent", "edmenu2"}},
-        {"2 F",
-         {enter, charKey('F'), esc},
-         {"edmenu1", "edmenu2", "wallinsulatedyesorno", "edmenu2"}},
-        {"2 G", {enter, charKey('G'), esc}, {"edmenu1", "edmenu2", "doortype", "edmenu2"}},
-        {"F10 2", {enter, keys::kF10, charKey('N')}, {"edmenu1", "edmenu2", "exitzem", "edmenu2"}},
+        {"2 C", "{Enter}C{Esc}{Esc}", {"edmenu1", "edmenu2", "floortype", "hardwood", "edmenu2"}},
+        {"2 D", "{Enter}D{Esc}{Esc}", {"edmenu1", "edmenu2", "ceiltype", "ceilvent", "edmenu2"}},
+        {"2 E", "{Enter}E{Esc}", {"edmenu1", "edmenu2", "ceilvent", "edmenu2"}},
+        {"2 F", "{Enter}F{Esc}", {"edmenu1", "edmenu2", "wallinsulatedyesorno", "edmenu2"}},
+        {"2 G", "{Enter}G{Esc}", {"edmenu1", "edmenu2", "doortype", "edmenu2"}},
+        {"F10 2", "{Enter}{F10}N", {"edmenu1", "edmenu2", "exitzem", "edmenu2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         host.keyWaits.clear();
         AnalysisRecord record = sampleOffice();
         const AnalysisRecord expected = withLoads(record);
-        press(c.keys);
+        host.type(c.keys);
         const bool onSecondPage = c.screens.back() == "edmenu2";
-        press({onSecondPage ? enter : esc});
+        host.type(onSecondPage ? "{Enter}" : "{Esc}");
         EXPECT_EQ(runMenu(record), onSecondPage ? Flow::kForward : Flow::kBack);
         EXPECT_EQ(screensWaitedOn(), c.screens);
         // Nothing was changed, but the loads were worked out again.
@@ -377,8 +359,7 @@ TEST_F(ViewEditMenuTest, EveryItemOpensItsScreensAndComesBackToItsPage) {
 TEST_F(ViewEditMenuTest, KeysThatNameNothingLeaveThePageAsItIs) {
     // A residential building offers no equipment and lights.
     AnalysisRecord house = sampleHouse();
-    press({charKey('L'), charKey('M'), charKey('N'), charKey('a'), charKey('1'), keys::kF1,
-           keys::kUp, keys::kEscape});
+    host.type("LMNa1{F1}{Up}{Esc}");
     (void)runMenu(house);
     EXPECT_EQ(screensWaitedOn(), Strings(8, "edmenu1"));
     EXPECT_EQ(host.keyWaits[0].row(21), std::string(80, ' '));
@@ -387,7 +368,7 @@ TEST_F(ViewEditMenuTest, KeysThatNameNothingLeaveThePageAsItIs) {
 
     host.keyWaits.clear();
     AnalysisRecord office = sampleOffice();
-    press({keys::kEnter, charKey('H'), charKey('g'), keys::kF1, keys::kEnter});
+    host.type("{Enter}Hg{F1}{Enter}");
     (void)runMenu(office);
     EXPECT_EQ(screensWaitedOn(), Strings({"edmenu1", "edmenu2", "edmenu2", "edmenu2", "edmenu2"}));
 }
@@ -397,27 +378,25 @@ TEST_F(ViewEditMenuTest, KeysThatNameNothingLeaveThePageAsItIs) {
 TEST_F(ViewEditMenuTest, CorrectionsAreShownAndTheLoadsFollowThem) {
     struct Case {
         const char* name;
-        Keys keys;  // from the first page to the page the correction returns to
+        std::string keys;  // from the first page to the page the correction returns to
         void (*change)(AnalysisRecord&);
         Shown shownAfter;
     };
-    const Key enter = keys::kEnter;
     const std::vector<Case> cases = {
         {"winter outside",
-         {charKey('A'), charKey('2'), charKey('0'), enter},
+         "A20{Enter}",
          [](AnalysisRecord& r) { r.winterOutsideTemp = 20; },
          {6, 54, " 52 degrees.", kCyan}},
         {"equipment",
-         {charKey('L'), charKey('5'), enter},
+         "L5{Enter}",
          [](AnalysisRecord& r) { r.equipmentCount = 5; },
          {21, 10, " L.   Number of office equipment ----------> 5 units", kLightGrey}},
         {"client",
-         {charKey('J'), charKey('N'), charKey('1'), charKey('Z'), charKey('o'), enter,
-          charKey('Y')},
+         "JN1Zo{Enter}Y",
          [](AnalysisRecord& r) { r.clientName = "Zo"; },
          {18, 55, "Zo ", kLightGrey}},
         {"door type",
-         {enter, charKey('G'), charKey('C')},
+         "{Enter}GC",
          [](AnalysisRecord& r) {
              r.doorType = "C";
              r.doorText = "Metal, fiber core, no storm.";
@@ -426,7 +405,7 @@ TEST_F(ViewEditMenuTest, CorrectionsAreShownAndTheLoadsFollowThem) {
          },
          {18, 33, "Metal, fiber core, no storm.", kLightGrey}},
         {"floor type and construction",
-         {enter, charKey('C'), charKey('D'), charKey('B')},
+         "{Enter}CDB",
          [](AnalysisRecord& r) {
              r.floorType = "D";
              r.floorHeatFactor = 0.41F;
@@ -441,12 +420,12 @@ TEST_F(ViewEditMenuTest, CorrectionsAreShownAndTheLoadsFollowThem) {
         AnalysisRecord expected = sampleOffice();
         c.change(expected);
         expected = withLoads(expected);
-        press(c.keys);
-        press({keys::kEscape});
-        if (c.keys.front() == enter) press({keys::kEscape});  // back to the first page first
+        const bool onSecondPage = c.keys.starts_with("{Enter}");
+        host.type(c.keys + "{Esc}");
+        if (onSecondPage) host.type("{Esc}");  // back to the first page first
         EXPECT_EQ(runMenu(record), Flow::kBack);
         const std::size_t redrawn =
-            c.keys.front() == enter ? host.keyWaits.size() - 2 : host.keyWaits.size() - 1;
+            onSecondPage ? host.keyWaits.size() - 2 : host.keyWaits.size() - 1;
         expectShown(host.keyWaits[redrawn], {c.shownAfter});
         // A correction made on the second page is kept after Esc back to the first.
         EXPECT_EQ(record.heatingLoad, expected.heatingLoad);
@@ -463,28 +442,26 @@ TEST_F(ViewEditMenuTest, CorrectionsAreShownAndTheLoadsFollowThem) {
 TEST_F(ViewEditMenuTest, EscAndEnterMoveBetweenThePagesAndSayWhichWayTheMenuWasLeft) {
     struct Case {
         const char* name;
-        Keys keys;
+        std::string keys;
         Flow flow;
         Strings screens;
     };
-    const Key esc = keys::kEscape;
-    const Key enter = keys::kEnter;
     for (const Case& c : {
-             Case{"back", {esc}, Flow::kBack, {"edmenu1"}},
-             Case{"forward", {enter, enter}, Flow::kForward, {"edmenu1", "edmenu2"}},
+             Case{"back", "{Esc}", Flow::kBack, {"edmenu1"}},
+             Case{"forward", "{Enter}{Enter}", Flow::kForward, {"edmenu1", "edmenu2"}},
              Case{"round",
-                  {enter, esc, enter, enter},
+                  "{Enter}{Esc}{Enter}{Enter}",
                   Flow::kForward,
                   {"edmenu1", "edmenu2", "edmenu1", "edmenu2"}},
              Case{"there and back",
-                  {enter, esc, esc},
+                  "{Enter}{Esc}{Esc}",
                   Flow::kBack,
                   {"edmenu1", "edmenu2", "edmenu1"}},
          }) {
         SCOPED_TRACE(c.name);
         host.keyWaits.clear();
         AnalysisRecord record = sampleOffice();
-        press(c.keys);
+        host.type(c.keys);
         EXPECT_EQ(runMenu(record), c.flow);
         EXPECT_EQ(screensWaitedOn(), c.screens);
     }
@@ -498,7 +475,7 @@ TEST_F(ViewEditMenuTest, EnterLeavesForwardAfterEscOnAFloorTypeWithNothingMoreTo
         host.keyWaits.clear();
         AnalysisRecord record = sampleOffice();
         record.floorType = type;
-        press({keys::kEnter, charKey('C'), keys::kEscape, keys::kEnter});
+        host.type("{Enter}C{Esc}{Enter}");
         EXPECT_EQ(runMenu(record), Flow::kForward);
         EXPECT_EQ(screensWaitedOn(), Strings({"edmenu1", "edmenu2", "floortype", "edmenu2"}));
         EXPECT_EQ(record.floorType, type);

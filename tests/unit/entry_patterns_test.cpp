@@ -13,12 +13,14 @@
 #include "console/keyboard_ops.h"
 #include "console/session.h"
 #include "console/text_output.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::console {
 namespace {
 
-using host::charKey;
-namespace keys = host::keys;
+namespace places = test::places;
+
+constexpr const char* kViewEditNote = " Errors can be corrected at the View/Edit Section ";
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 
@@ -77,16 +79,18 @@ TEST_F(EntryPatternsTest, TypedAndKeptNumbers) {
         long warnings;
     };
     const Case cases[] = {
-        {"letter first stores 0", NumberRule::kAny, false, 5, "x\r", 0, 0},
-        {"number then letters", NumberRule::kAny, false, 5, "12abc\r", 12, 0},
-        {"comma asks again, first key kept", NumberRule::kAny, false, 5, "1,2\r5\r", 15, 0},
-        {"Enter keeps", NumberRule::kAny, false, 5, "\r", 5, 0},
-        {"negative refused", NumberRule::kNotNegative, false, 5, "-3\r \r", 5, 1},
-        {"zero is not negative", NumberRule::kNotNegative, false, 5, "0\r", 0, 0},
-        {"zero refused", NumberRule::kGreaterThanZero, false, 5, "0\r \r", 5, 1},
-        {"kept zero refused", NumberRule::kGreaterThanZero, false, 0, "\r 7\r", 7, 1},
-        {"absolute value", NumberRule::kGreaterThanZero, true, 1, "-5\r", 5, 0},
-        {"negative refused twice", NumberRule::kGreaterThanZero, false, 2, "-1\r -9\r \r", 2, 2},
+        {"letter first stores 0", NumberRule::kAny, false, 5, "x{Enter}", 0, 0},
+        {"number then letters", NumberRule::kAny, false, 5, "12abc{Enter}", 12, 0},
+        {"comma asks again, first key kept", NumberRule::kAny, false, 5, "1,2{Enter}5{Enter}", 15,
+         0},
+        {"Enter keeps", NumberRule::kAny, false, 5, "{Enter}", 5, 0},
+        {"negative refused", NumberRule::kNotNegative, false, 5, "-3{Enter} {Enter}", 5, 1},
+        {"zero is not negative", NumberRule::kNotNegative, false, 5, "0{Enter}", 0, 0},
+        {"zero refused", NumberRule::kGreaterThanZero, false, 5, "0{Enter} {Enter}", 5, 1},
+        {"kept zero refused", NumberRule::kGreaterThanZero, false, 0, "{Enter} 7{Enter}", 7, 1},
+        {"absolute value", NumberRule::kGreaterThanZero, true, 1, "-5{Enter}", 5, 0},
+        {"negative refused twice", NumberRule::kGreaterThanZero, false, 2,
+         "-1{Enter} -9{Enter} {Enter}", 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,20 +107,20 @@ TEST_F(EntryPatternsTest, TypedAndKeptNumbers) {
 }
 
 TEST_F(EntryPatternsTest, NumberScreenShowsTheValueAndEchoesOverTheHelpLegend) {
-    host.type("42\r");
+    host.type("42{Enter}");
     float value = 5;
     EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     const std::string line = " Currently there are [ 5 ] doors entered. ";
     EXPECT_EQ(host.text(12, 18, static_cast<int>(line.size())), line);
     EXPECT_EQ(host.cell(12, 18).attribute, kYellowOnBlue);
-    EXPECT_EQ(host.text(24, 20, 40), " Enter the desired <<NUMERICAL>> amount ");
+    EXPECT_EQ(host.at(places::numberPrompt), " Enter the desired <<NUMERICAL>> amount ");
     EXPECT_EQ(host.text(17, 39, 3), "42 ");
-    EXPECT_EQ(host.text(23, 32, 15), std::string(15, ' '));
+    EXPECT_EQ(host.at(places::helpLegend), std::string(15, ' '));
     EXPECT_EQ(value, 42);
 }
 
 TEST_F(EntryPatternsTest, RefusedValueRedrawsTheScreenWithTheSavedValue) {
-    host.type("-3\r ");
+    host.type("-3{Enter} ");
     float value = 5;
     EXPECT_THROW((void)enterNumber(doorCountScreen(), value), host::ScriptEnded);
     EXPECT_EQ(value, 5);
@@ -124,11 +128,11 @@ TEST_F(EntryPatternsTest, RefusedValueRedrawsTheScreenWithTheSavedValue) {
     EXPECT_EQ(screensOpened(), 2);
     EXPECT_EQ(host.text(12, 18, 26), " Currently there are [ 5 ]");
     EXPECT_EQ(host.text(17, 39, 2), "  ");
-    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(host.at(places::helpLegend), "  F1 for HELP  ");
 }
 
 TEST_F(EntryPatternsTest, EscapeLeavesTheValueAndGoesBack) {
-    for (const char* keys : {"\x1b", "-3\r \x1b"}) {
+    for (const char* keys : {"{Esc}", "-3{Enter} {Esc}"}) {
         host.type(keys);
         float value = 5;
         EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kBack) << keys;
@@ -137,13 +141,13 @@ TEST_F(EntryPatternsTest, EscapeLeavesTheValueAndGoesBack) {
 }
 
 TEST_F(EntryPatternsTest, EnterAndRefusalsGoBackToTheCallersSavedValue) {
-    host.type("\r");
+    host.type("{Enter}");
     float value = 5;
     EXPECT_EQ(enterNumber(doorCountScreen(), value, 2.0F), Flow::kForward);
     EXPECT_EQ(host.text(12, 39, 5), "[ 5 ]");
     EXPECT_EQ(value, 2);
 
-    host.type("-3\r 4\r");
+    host.type("-3{Enter} 4{Enter}");
     value = 5;
     EXPECT_EQ(enterNumber(doorCountScreen(), value, 2.0F), Flow::kForward);
     EXPECT_EQ(host.text(12, 39, 5), "[ 2 ]");  // the screen drawn again after the warning
@@ -151,7 +155,7 @@ TEST_F(EntryPatternsTest, EnterAndRefusalsGoBackToTheCallersSavedValue) {
 }
 
 TEST_F(EntryPatternsTest, HelpAndExitRunTheirHooksThenRedraw) {
-    host.press(keys::kF1).press(keys::kF10).type("\r");
+    host.type("{F1}{F10}{Enter}");
     float value = 5;
     EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     EXPECT_EQ(helpTopics, std::vector<std::string>{"doors1A"});
@@ -163,7 +167,7 @@ TEST_F(EntryPatternsTest, HelpAndExitRunTheirHooksThenRedraw) {
 
 TEST_F(EntryPatternsTest, WithoutHooksHelpAndExitOnlyRedraw) {
     setEntryHooks({});
-    host.press(keys::kF1).press(keys::kF10).type("\r");
+    host.type("{F1}{F10}{Enter}");
     float value = 5;
     EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     EXPECT_EQ(screensOpened(), 3);
@@ -171,7 +175,7 @@ TEST_F(EntryPatternsTest, WithoutHooksHelpAndExitOnlyRedraw) {
 
 TEST_F(EntryPatternsTest, NumberScreenIgnoresOtherExtendedKeysAndLeavesCapsLock) {
     capsLockOn();
-    host.press(keys::kLeft).press(keys::kF2).type("7\r");
+    host.type("{Left}{F2}7{Enter}");
     float value = 5;
     EXPECT_EQ(enterNumber(doorCountScreen(), value), Flow::kForward);
     EXPECT_EQ(value, 7);
@@ -190,7 +194,7 @@ ChoiceScreen doorTypeScreen() {
 constexpr std::string_view kDoorKeys = "ABCDEFGH";
 
 TEST_F(EntryPatternsTest, ListedLetterIsChosenOtherKeysAreIgnored) {
-    host.type("bZ").press(keys::kLeft).type("1C");
+    host.type("bZ{Left}1C");
     const KeyChoice choice = chooseByLetter(doorTypeScreen(), kDoorKeys);
     EXPECT_EQ(choice.key, 'C');
     EXPECT_EQ(choice.flow, Flow::kForward);
@@ -198,7 +202,7 @@ TEST_F(EntryPatternsTest, ListedLetterIsChosenOtherKeysAreIgnored) {
 }
 
 TEST_F(EntryPatternsTest, EnterKeepsAndEscapeGoesBack) {
-    host.type("\r\x1b");
+    host.type("{Enter}{Esc}");
     const KeyChoice kept = chooseByLetter(doorTypeScreen(), kDoorKeys);
     EXPECT_EQ(kept.key, std::nullopt);
     EXPECT_EQ(kept.flow, Flow::kForward);
@@ -210,7 +214,7 @@ TEST_F(EntryPatternsTest, EnterKeepsAndEscapeGoesBack) {
 TEST_F(EntryPatternsTest, EnterCanBeIgnored) {
     ChoiceScreen screen = doorTypeScreen();
     screen.enterKeeps = false;
-    host.type("\rR");
+    host.type("{Enter}R");
     EXPECT_EQ(chooseByLetter(screen, "RC").key, 'R');
 }
 
@@ -230,7 +234,7 @@ TEST_F(EntryPatternsTest, TableScreenAnswersWithTheRowOfTheKey) {
     };
     for (const Case& c :
          {Case{"xB", Flow::kForward, &kLetterTable[2]}, Case{"C", Flow::kForward, &kLetterTable[0]},
-          Case{"\r", Flow::kForward, nullptr}, Case{"\x1b", Flow::kBack, nullptr}}) {
+          Case{"{Enter}", Flow::kForward, nullptr}, Case{"{Esc}", Flow::kBack, nullptr}}) {
         SCOPED_TRACE(c.keys);
         host.type(c.keys);
         const RowChoice<LetterRow> choice = chooseByLetter(doorTypeScreen(), kLetterTable);
@@ -247,8 +251,8 @@ TEST_F(EntryPatternsTest, CurrentLineIsCentredInYellowOnBlueWithTheChoiceLegend)
     EXPECT_EQ(host.text(21, 16, 27), " Current door type of -->  ");
     EXPECT_EQ(host.cell(21, 16).attribute, kYellowOnBlue);
     EXPECT_EQ(host.cell(21, 63).attribute, kYellowOnBlue);
-    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
-    EXPECT_EQ(host.text(19, 16, 7), " Errors");
+    EXPECT_EQ(host.at(places::helpLegend), "  F1 for HELP  ");
+    EXPECT_EQ(host.at(places::choiceViewEditNote), kViewEditNote);
     EXPECT_EQ(currentAttribute(), 0x07);
 }
 
@@ -261,7 +265,7 @@ TEST_F(EntryPatternsTest, CurrentLineAtAGivenColumnAndNoLegend) {
     host.type("A");
     ASSERT_EQ(chooseByLetter(screen, kDoorKeys).key, 'A');
     EXPECT_EQ(host.text(14, 12, 9), " Current ");
-    EXPECT_EQ(host.text(23, 32, 15), std::string(15, ' '));
+    EXPECT_EQ(host.at(places::helpLegend), std::string(15, ' '));
 }
 
 TEST_F(EntryPatternsTest, CapsLockIsOnWhileWaitingAndOffAfter) {
@@ -273,11 +277,11 @@ TEST_F(EntryPatternsTest, CapsLockIsOnWhileWaitingAndOffAfter) {
     };
     const Case cases[] = {
         {"letter", true, true, true, "A", false},
-        {"Enter", true, true, true, "\r", false},
-        {"Esc", true, true, true, "\x1b", false},
+        {"Enter", true, true, true, "{Enter}", false},
+        {"Esc", true, true, true, "{Esc}", false},
         {"kept on after a letter", true, false, true, "A", true},
-        {"kept on after Enter", true, false, true, "\r", true},
-        {"kept on after Esc", true, true, false, "\x1b", true},
+        {"kept on after Enter", true, false, true, "{Enter}", true},
+        {"kept on after Esc", true, true, false, "{Esc}", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,7 +290,7 @@ TEST_F(EntryPatternsTest, CapsLockIsOnWhileWaitingAndOffAfter) {
         screen.capsLockOffAfterChoice = c.offAfterChoice;
         screen.capsLockOffAfterEsc = c.offAfterEsc;
         capsLockInHook.clear();
-        host.press(keys::kF10).type(c.finalKey);
+        host.type("{F10}").type(c.finalKey);
         (void)chooseByLetter(screen, kDoorKeys);
         EXPECT_EQ(capsLockInHook, std::vector<bool>{true});
         EXPECT_EQ(host.keyboard().capsLock(), c.capsLockAfter);
@@ -299,7 +303,7 @@ TEST_F(EntryPatternsTest, ScreenThatLeavesCapsLockAlone) {
     for (const bool capsLock : {false, true}) {
         host.keyboard().setCapsLock(capsLock);
         capsLockInHook.clear();
-        host.press(keys::kF10).type("A");
+        host.type("{F10}A");
         (void)chooseByLetter(screen, kDoorKeys);
         EXPECT_EQ(capsLockInHook, std::vector<bool>{capsLock});
         EXPECT_EQ(host.keyboard().capsLock(), capsLock);
@@ -311,8 +315,9 @@ TEST_F(EntryPatternsTest, HelpOnALetterScreenRedrawsAndMayBlankTheLegendFirst) {
         ChoiceScreen screen = doorTypeScreen();
         screen.blankHelpLegendOnF1 = blank;
         std::string legendDuringHelp;
-        setEntryHooks({[&](std::string_view) { legendDuringHelp = host.text(23, 32, 15); }, {}});
-        host.press(keys::kF1).type("\r");
+        setEntryHooks(
+            {[&](std::string_view) { legendDuringHelp = host.at(places::helpLegend); }, {}});
+        host.type("{F1}{Enter}");
         const KeyChoice choice = chooseByLetter(screen, kDoorKeys);
         EXPECT_EQ(choice.key, std::nullopt);
         EXPECT_EQ(choice.flow, Flow::kForward);

@@ -16,11 +16,15 @@
 #include "console/text_output.h"
 #include "tests/support/entry_screen_fixture.h"
 #include "tests/support/marker_library.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
+namespace places = test::places;
+
+constexpr const char* kViewEditNote = " Errors can be corrected at the View/Edit Section ";
+
 using console::centredColumn;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
@@ -79,8 +83,9 @@ TEST_F(EnvelopeScreensTest, EveryCeilingInsulationKeyStoresItsRow) {
     }
     EXPECT_EQ(host.text(15, 19, 41), " Ceiling under/vent. attic/uncond. room. ");
     EXPECT_EQ(host.cell(15, 19).attribute, kYellowOnBlue);
-    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
-    EXPECT_EQ(host.text(19, 16, 7), "       ");  // no View/Edit note on these screens
+    EXPECT_EQ(host.at(places::helpLegend), "  F1 for HELP  ");
+    EXPECT_EQ(host.at(places::choiceViewEditNote),
+              std::string(50, ' '));  // no View/Edit note on these screens
 }
 
 TEST_F(EnvelopeScreensTest, CeilingInsulationRowsHoldTheirFactorsAndTexts) {
@@ -121,10 +126,10 @@ TEST_F(EnvelopeScreensTest, CeilingInsulationDefaultsAndKeptValues) {
         Flow flow;
     };
     const Case cases[] = {
-        {"no factor, Enter", 0, 0.3F, "old", "\r", 0.088F, 0.083F, "R-11. ", kForward},
-        {"no factor, Esc", 0, 0.3F, "old", "\x1b", 0.088F, 0.083F, "R-11. ", kBack},
-        {"Enter keeps", 0.5F, 0.4F, "kept", "Q\r", 0.5F, 0.4F, "kept", kForward},
-        {"Esc keeps", 0.5F, 0.4F, "kept", "\x1b", 0.5F, 0.4F, "kept", kBack},
+        {"no factor, Enter", 0, 0.3F, "old", "{Enter}", 0.088F, 0.083F, "R-11. ", kForward},
+        {"no factor, Esc", 0, 0.3F, "old", "{Esc}", 0.088F, 0.083F, "R-11. ", kBack},
+        {"Enter keeps", 0.5F, 0.4F, "kept", "Q{Enter}", 0.5F, 0.4F, "kept", kForward},
+        {"Esc keeps", 0.5F, 0.4F, "kept", "{Esc}", 0.5F, 0.4F, "kept", kBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,10 +189,10 @@ TEST_F(EnvelopeScreensTest, TypeScreensOpenOnBAndEnterOrEscKeepTheOpeningType) {
         Flow flow;
     };
     const Case cases[] = {
-        {"", "\r", "B", kForward},
-        {"", "\x1b", "B", kBack},
-        {"C", "\r", "C", kForward},
-        {"A", "\x1b", "A", kBack},
+        {"", "{Enter}", "B", kForward},
+        {"", "{Esc}", "B", kBack},
+        {"C", "{Enter}", "C", kForward},
+        {"A", "{Esc}", "A", kBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.keys);
@@ -201,7 +206,7 @@ TEST_F(EnvelopeScreensTest, TypeScreensOpenOnBAndEnterOrEscKeepTheOpeningType) {
 }
 
 TEST_F(EnvelopeScreensTest, TypeScreensNameTheCurrentType) {
-    host.type("\r\r");
+    host.type("{Enter}{Enter}");
     std::string type;
     EXPECT_EQ(ceilingTypeScreen(type), kForward);
     const host::ScreenSnapshot ceiling = host.snapshot();
@@ -212,12 +217,12 @@ TEST_F(EnvelopeScreensTest, TypeScreensNameTheCurrentType) {
     EXPECT_EQ(ceiling.text(9, 6, 67),
               " Ceiling type -->  Ceiling under a vent. attic/unconditioned room. ");
     EXPECT_EQ(ceiling.cell(9, 6).attribute, kYellowOnBlue);
-    EXPECT_EQ(ceiling.text(23, 32, 15), "  F1 for HELP  ");
-    EXPECT_EQ(ceiling.text(19, 16, 7), "       ");
+    EXPECT_EQ(ceiling.at(places::helpLegend), "  F1 for HELP  ");
+    EXPECT_EQ(ceiling.at(places::choiceViewEditNote), std::string(50, ' '));
     EXPECT_EQ(floor.text(21, 9, 61),
               " Floor type -->  Over unconditioned basement/enclosed crawl. ");
     EXPECT_EQ(floor.cell(21, 9).attribute, kYellowOnBlue);
-    EXPECT_EQ(floor.text(19, 16, 7), " Errors");  // the choice legend
+    EXPECT_EQ(floor.at(places::choiceViewEditNote), kViewEditNote);
 }
 
 // --- floors --------------------------------------------------------------------------------
@@ -245,7 +250,7 @@ TEST_F(EnvelopeScreensTest, EveryFloorConstructionKeyStoresItsRow) {
     }
     EXPECT_EQ(host.text(9, 6, 67),
               " Floor type -->  Concrete slab on grade w/perimeter warm air duct. ");
-    EXPECT_EQ(host.text(23, 32, 15), "  F1 for HELP  ");
+    EXPECT_EQ(host.at(places::helpLegend), "  F1 for HELP  ");
 }
 
 TEST_F(EnvelopeScreensTest, FloorConstructionRowsHoldTheirFactors) {
@@ -277,10 +282,10 @@ TEST_F(EnvelopeScreensTest, FloorConstructionDefaultsAndKeptValues) {
         Flow flow;
     };
     const Case cases[] = {
-        {"no factor, Enter", 0, 0.3F, "\r", 0.312F, 0, kForward},
-        {"no factor, Esc", 0, 0.3F, "\x1b", 0.312F, 0, kBack},
-        {"Enter keeps", 0.08F, 0.084F, "K\r", 0.08F, 0.084F, kForward},
-        {"Esc keeps", 0.08F, 0.084F, "\x1b", 0.08F, 0.084F, kBack},
+        {"no factor, Enter", 0, 0.3F, "{Enter}", 0.312F, 0, kForward},
+        {"no factor, Esc", 0, 0.3F, "{Esc}", 0.312F, 0, kBack},
+        {"Enter keeps", 0.08F, 0.084F, "K{Enter}", 0.08F, 0.084F, kForward},
+        {"Esc keeps", 0.08F, 0.084F, "{Esc}", 0.08F, 0.084F, kBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,23 +375,23 @@ TEST_F(EnvelopeScreensTest, WallScreensOpenOnTheCurrentPhrasingAndFinishOnTheSto
         Flow flow;
     };
     const Case cases[] = {
-        {"Esc keeps the current phrasing", 0.077F, "old", "\x1b", " 8 -12 in. block w/R-11. ",
+        {"Esc keeps the current phrasing", 0.077F, "old", "{Esc}", " 8 -12 in. block w/R-11. ",
          0.077F, " 8 -12 in. block w/R-11. ", kBack},
-        {"Enter stores", 0.077F, "old", "\r", " 8 -12 in. block w/R-11. ", 0.077F,
+        {"Enter stores", 0.077F, "old", "{Enter}", " 8 -12 in. block w/R-11. ", 0.077F,
          " 8 - 12 in. block, w/R-11. ", kForward},
-        {"Enter on a list stores", 0.077F, "old", "Y\r", " 8 -12 in. block w/R-11. ", 0.077F,
+        {"Enter on a list stores", 0.077F, "old", "Y{Enter}", " 8 -12 in. block w/R-11. ", 0.077F,
          " 8 - 12 in. block, w/R-11. ", kForward},
-        {"Esc on a list, then Esc", 0.102F, "old", "N\x1b\x1b",
+        {"Esc on a list, then Esc", 0.102F, "old", "N{Esc}{Esc}",
          " Non-ins.8 - 12 in. block  5 - 8 ft. below grade. ", 0.102F,
          " Non-ins.8 - 12 in. block  5 - 8 ft. below grade. ", kBack},
-        {"no text: frame wall, Esc", 0.5F, "", "\x1b", " Frame w/R-11. ", 0.07F, " Frame w/R-11. ",
+        {"no text: frame wall, Esc", 0.5F, "", "{Esc}", " Frame w/R-11. ", 0.07F, " Frame w/R-11. ",
          kBack},
-        {"no text: frame wall, Enter", 0.5F, "", "\r", " Frame w/R-11. ", 0.07F,
+        {"no text: frame wall, Enter", 0.5F, "", "{Enter}", " Frame w/R-11. ", 0.07F,
          " Frame wall w/R-11. ", kForward},
-        {"no factor, Enter", 0, " Old text. ", "\r", " Old text. ", 0, " None selected. ",
+        {"no factor, Enter", 0, " Old text. ", "{Enter}", " Old text. ", 0, " None selected. ",
          kForward},
-        {"no factor, Esc", 0, " Old text. ", "\x1b", " Old text. ", 0, " Old text. ", kBack},
-        {"unknown factor", 0.123F, " Old text. ", "\r", " Old text. ", 0.123F, " Old text. ",
+        {"no factor, Esc", 0, " Old text. ", "{Esc}", " Old text. ", 0, " Old text. ", kBack},
+        {"unknown factor", 0.123F, " Old text. ", "{Enter}", " Old text. ", 0.123F, " Old text. ",
          kForward},
     };
     for (const Case& c : cases) {
@@ -406,7 +411,7 @@ TEST_F(EnvelopeScreensTest, WallScreensOpenOnTheCurrentPhrasingAndFinishOnTheSto
 }
 
 TEST_F(EnvelopeScreensTest, WallScreensPrintTheTextAtOneColumn) {
-    host.type("N\x1bY\x1b\x1b");
+    host.type("N{Esc}Y{Esc}{Esc}");
     float factor = 0.077F;
     std::string text = "old";
     EXPECT_EQ(wallConstructionScreen(factor, text), kBack);
@@ -427,11 +432,11 @@ TEST_F(EnvelopeScreensTest, WallScreensPrintTheTextAtOneColumn) {
         EXPECT_EQ(snapshot->cell(row, 27).attribute, kYellowOnBlue) << row;
     }
     // The question has the choice legend; the lists the F1 legend alone, two rows higher.
-    EXPECT_EQ(question.text(23, 32, 15), "  F1 for HELP  ");
-    EXPECT_EQ(question.text(19, 16, 7), " Errors");
+    EXPECT_EQ(question.at(places::helpLegend), "  F1 for HELP  ");
+    EXPECT_EQ(question.at(places::choiceViewEditNote), kViewEditNote);
     EXPECT_EQ(uninsulated.text(20, 32, 15), "  F1 for HELP  ");
     EXPECT_EQ(insulated.text(20, 32, 15), "  F1 for HELP  ");
-    EXPECT_EQ(insulated.text(23, 32, 15), std::string(15, ' '));
+    EXPECT_EQ(insulated.at(places::helpLegend), std::string(15, ' '));
     // Only the uninsulated list puts its yellow-on-red blank at (6, 73).
     EXPECT_EQ(uninsulated.cell(6, 73), (host::Cell{' ', kYellowOnRed}));
     EXPECT_NE(insulated.cell(6, 73).attribute, kYellowOnRed);
@@ -467,18 +472,18 @@ TEST_F(EnvelopeScreensTest, CapsLockAfterEachWayOut) {
     };
     const Case cases[] = {
         {"ceiling type, letter", runCeilingType, "C", true},
-        {"ceiling type, Enter", runCeilingType, "\r", true},
-        {"ceiling type, Esc", runCeilingType, "\x1b", false},
+        {"ceiling type, Enter", runCeilingType, "{Enter}", true},
+        {"ceiling type, Esc", runCeilingType, "{Esc}", false},
         {"insulation, letter", runCeilingInsulation, "C", false},
-        {"insulation, Enter", runCeilingInsulation, "\r", false},
-        {"insulation, Esc", runCeilingInsulation, "\x1b", true},
+        {"insulation, Enter", runCeilingInsulation, "{Enter}", false},
+        {"insulation, Esc", runCeilingInsulation, "{Esc}", true},
         {"floor type, letter", runFloorType, "C", false},
-        {"floor type, Esc", runFloorType, "\x1b", false},
+        {"floor type, Esc", runFloorType, "{Esc}", false},
         {"floor construction, letter", runFloorConstruction, "C", false},
-        {"floor construction, Esc", runFloorConstruction, "\x1b", false},
+        {"floor construction, Esc", runFloorConstruction, "{Esc}", false},
         {"wall, list letter", runWall, "YC", false},
-        {"wall, Enter", runWall, "\r", false},
-        {"wall, Esc", runWall, "N\x1b\x1b", false},
+        {"wall, Enter", runWall, "{Enter}", false},
+        {"wall, Esc", runWall, "N{Esc}{Esc}", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,7 +526,7 @@ TEST_F(EnvelopeScreensTest, HelpAndExitRunTheirHooksAndDrawTheSameScreenAgain) {
         SCOPED_TRACE(c.screen);
         helpTopics.clear();
         exits = 0;
-        host.type(c.before).press(keys::kF1).press(keys::kF10).type("\r");
+        host.type(c.before).type("{F1}{F10}{Enter}");
         AnalysisRecord record;
         record.floorType = c.floorType;
         record.ceilingType = c.ceilingType;

@@ -19,42 +19,18 @@
 #include <string>
 
 #include "console/host/test_file_device.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/host_files.h"
 
 namespace zem::host {
 namespace {
 
 namespace fs = std::filesystem;
+using test::EnvironmentVariable;
 using test::namesIn;
 using test::readHostFile;
 using test::TempDir;
-
-// Sets an environment variable for one test and puts back what was there.
-class EnvVar {
-public:
-    EnvVar(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvVar() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-void writeHostFile(const fs::path& path, const std::string& contents) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << contents;
-}
+using test::writeHostFile;
 
 class FileDeviceTest : public ::testing::Test {
 protected:
@@ -96,7 +72,7 @@ TEST_F(FileDeviceTest, NamesAreFoundWithoutRegardToCase) {
     // Along the PATH: relative names below each directory, never a name with a drive or root.
     TempDir elsewhere;
     FileDevice away{elsewhere.path().string()};
-    const EnvVar path("PATH", "/no/such/dir::" + dir.path().string());
+    const EnvironmentVariable path("PATH", "/no/such/dir::" + dir.path().string());
     EXPECT_TRUE(away.findOnPath("jobs\\smith.zem"));
     EXPECT_TRUE(away.findOnPath("DIAGNOS.ZEM"));
     EXPECT_FALSE(away.findOnPath("C:\\smith.zem"));
@@ -107,9 +83,9 @@ TEST_F(FileDeviceTest, NamesAreFoundWithoutRegardToCase) {
 TEST_F(FileDeviceTest, NamesGiveTheErrorsDosGave) {
     writeHostFile(dir.path() / "plain.zem", "x");
     TempDir driveA;
-    const EnvVar mapped("ZEM_DRIVE_A", driveA.path().string());
-    const EnvVar gone("ZEM_DRIVE_B", (driveA.path() / "no-such-dir").string());
-    ::unsetenv("ZEM_DRIVE_Q");
+    const EnvironmentVariable mapped("ZEM_DRIVE_A", driveA.path().string());
+    const EnvironmentVariable gone("ZEM_DRIVE_B", (driveA.path() / "no-such-dir").string());
+    const EnvironmentVariable unmapped("ZEM_DRIVE_Q", std::nullopt);
     struct Case {
         const char* dosName;
         int error;
@@ -146,7 +122,7 @@ TEST_F(FileDeviceTest, NamesGiveTheErrorsDosGave) {
 
 TEST_F(FileDeviceTest, OtherDrivesAreTheDirectoriesNamedForThem) {
     TempDir driveA;
-    const EnvVar mapped("ZEM_DRIVE_A", driveA.path().string());
+    const EnvironmentVariable mapped("ZEM_DRIVE_A", driveA.path().string());
     writeHostFile(driveA.path() / "JOBS" / "smith.zem", "on A");
     std::string contents;
     EXPECT_EQ(files.readFile("a:\\jobs\\SMITH.ZEM", 100, contents), kDosOk);
@@ -191,7 +167,7 @@ private:
 TEST(FileDeviceGoneTest, ARemovedCurrentDirectoryIsADriveThatIsNotReady) {
     TempDir outer;
     TempDir driveA;
-    const EnvVar mapped("ZEM_DRIVE_A", driveA.path().string());
+    const EnvironmentVariable mapped("ZEM_DRIVE_A", driveA.path().string());
     writeHostFile(outer.path() / "old.zem", "beside");
     const fs::path work = outer.path() / "work";
     fs::create_directory(work);
@@ -217,11 +193,11 @@ TEST(FileDeviceGoneTest, ARemovedCurrentDirectoryIsADriveThatIsNotReady) {
         EXPECT_FALSE(fs::exists(fs::path("/") / newName));
         // A relative directory of the PATH is below the lost directory: nothing is found there.
         {
-            const EnvVar path("PATH", ".:..");
+            const EnvironmentVariable path("PATH", ".:..");
             EXPECT_FALSE(files->findOnPath("old.zem"));
         }
         {
-            const EnvVar path("PATH", outer.path().string());
+            const EnvironmentVariable path("PATH", outer.path().string());
             EXPECT_TRUE(files->findOnPath("old.zem"));
         }
         // Other drives go on working.

@@ -20,40 +20,18 @@
 #include <vector>
 
 #include "console/host/test_file_device.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/host_files.h"
 
 namespace zem::menu {
 namespace {
 
 namespace fs = std::filesystem;
+using test::EnvironmentVariable;
 using test::namesIn;
 using test::readHostFile;
 using test::TempDir;
-
-class EnvVar {
-public:
-    EnvVar(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~EnvVar() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-void writeHostFile(const fs::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
+using test::writeHostFile;
 
 // Last-write time of a host file as local calendar fields.
 std::tm modified(const fs::path& path) {
@@ -81,8 +59,8 @@ class FileServicesTest : public ::testing::Test {
 protected:
     TempDir current;
     TempDir driveB;
-    EnvVar mapB{"ZEM_DRIVE_B", driveB.path().string()};
-    EnvVar unmapQ{"ZEM_DRIVE_Q", ""};
+    EnvironmentVariable mapB{"ZEM_DRIVE_B", driveB.path().string()};
+    EnvironmentVariable unmapQ{"ZEM_DRIVE_Q", ""};
     host::TestFileDevice device{current.path().string()};
     FileServices files{device};
 };

@@ -2,13 +2,13 @@
 // View/Edit pages put each item's letter and label on the row where the menu prints its value.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "console/host/test_host.h"
 #include "console/screen_library.h"
+#include "tests/support/host_files.h"
+#include "tests/support/scratch_directory.h"
 
 namespace zem::console {
 namespace {
@@ -16,20 +16,8 @@ namespace {
 // The staged input-screen library, copied into a fresh directory made current for the test.
 class StagedScreens : public ::testing::Test {
 protected:
-    StagedScreens() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zem-keys-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::copy_file(std::string(ZEM_STAGE_DIR) + "/zemscrns.slb",
-                                   path_ / "zemscrns.slb");
-        std::filesystem::current_path(path_);
-    }
-    ~StagedScreens() override {
-        closeLibrary();
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    StagedScreens(const StagedScreens&) = delete;
-    StagedScreens& operator=(const StagedScreens&) = delete;
+    StagedScreens() { test::copyStagedFiles(directory.path(), {"zemscrns.slb"}); }
+    ~StagedScreens() override { closeLibrary(); }
 
     void draw(std::string_view name) {
         host.screen().fillRows(1, host::kScreenRows, host::Cell{' ', 0x07});
@@ -52,12 +40,9 @@ protected:
         return keys;
     }
 
+    test::ScratchDirectory directory;
     host::TestHost host;
     host::HostScope scope{host};
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
 };
 
 TEST_F(StagedScreens, ChoiceScreensNameTheirKeysInTheMenusOrder) {

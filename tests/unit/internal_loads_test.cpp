@@ -16,8 +16,6 @@
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
-
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 constexpr std::uint8_t kLightGreyOnBlack = 0x07;
 
@@ -59,14 +57,14 @@ TEST_F(InternalLoadScreensTest, CountsMustBeAboveZero) {
         long warnings;
     };
     const Case cases[] = {
-        {"Enter keeps", 2, "\r", 2, kForward, 0},
-        {"half a unit", 2, ".5\r", 0.5F, kForward, 0},
-        {"zero refused", 2, "0\r \r", 2, kForward, 1},
-        {"negative refused", 2, "-4\r \r", 2, kForward, 1},
-        {"text reads as zero", 2, "abc\r \r", 2, kForward, 1},
-        {"kept zero refused until a count is typed", 0, "\r 12\r", 12, kForward, 1},
-        {"Esc keeps", 2, "\x1b", 2, kBack, 0},
-        {"Esc after a refusal keeps the opening count", 2, "0\r \x1b", 2, kBack, 1},
+        {"Enter keeps", 2, "{Enter}", 2, kForward, 0},
+        {"half a unit", 2, ".5{Enter}", 0.5F, kForward, 0},
+        {"zero refused", 2, "0{Enter} {Enter}", 2, kForward, 1},
+        {"negative refused", 2, "-4{Enter} {Enter}", 2, kForward, 1},
+        {"text reads as zero", 2, "abc{Enter} {Enter}", 2, kForward, 1},
+        {"kept zero refused until a count is typed", 0, "{Enter} 12{Enter}", 12, kForward, 1},
+        {"Esc keeps", 2, "{Esc}", 2, kBack, 0},
+        {"Esc after a refusal keeps the opening count", 2, "0{Enter} {Esc}", 2, kBack, 1},
     };
     for (const LoadScreen& screen : kLoadScreens) {
         for (const Case& c : cases) {
@@ -84,7 +82,7 @@ TEST_F(InternalLoadScreensTest, CountsMustBeAboveZero) {
 TEST_F(InternalLoadScreensTest, OpeningResetShowsTwoPersons) {
     AnalysisRecord record;
     openingReset(record);
-    host.type("\r");
+    host.type("{Enter}");
     EXPECT_EQ(enterPersonCount(record.personCount), kForward);
     EXPECT_EQ(record.personCount, 2);
     EXPECT_EQ(host.text(12, 11, 26), " There are currently [ 2 ]");
@@ -94,7 +92,7 @@ TEST_F(InternalLoadScreensTest, EachScreenShowsItsLineAndIsRedrawnAfterHelp) {
     for (const LoadScreen& screen : kLoadScreens) {
         SCOPED_TRACE(screen.name);
         host.keyWaits.clear();
-        host.press(keys::kF1).type("3\r");
+        host.type("{F1}3{Enter}");
         float count = 1.5F;
         EXPECT_EQ(screen.enter(count), kForward);
         EXPECT_EQ(count, 3);

@@ -21,7 +21,7 @@ protected:
 TEST_F(LineEditorTest, EchoesInCurrentColoursAndBackspaceRubsOut) {
     setColours(kYellow, kBlue);
     locate(10, 5);
-    host.type("12x\b\r");
+    host.type("12x{Backspace}{Enter}");
     EXPECT_EQ(readInputLine(), "12");
     EXPECT_EQ(host.text(10, 5, 3), "12 ");
     EXPECT_EQ(host.cell(10, 6).attribute, 0x1E);
@@ -32,22 +32,22 @@ TEST_F(LineEditorTest, EchoesInCurrentColoursAndBackspaceRubsOut) {
 
 TEST_F(LineEditorTest, BackspaceNeverGoesPastTheStartOfTheRead) {
     printAt(5, 1, "AB");
-    host.type("\b\b\bC\r");
+    host.type("{Backspace}{Backspace}{Backspace}C{Enter}");
     EXPECT_EQ(readInputLine(), "C");
     EXPECT_EQ(host.text(5, 1, 3), "ABC");
 }
 
 TEST_F(LineEditorTest, ExtendedAndControlKeysAreIgnored) {
     locate(5, 1);
-    host.type("4").press(host::keys::kF1).press(host::keys::kLeft).press(host::keys::kEscape);
-    host.press(host::keys::kTab).type("2\r");
+    host.type("4{F1}{Left}{Esc}");
+    host.type("{Tab}2{Enter}");
     EXPECT_EQ(readInputLine(), "42");
     EXPECT_EQ(host.text(5, 1, 3), "42 ");
 }
 
 TEST_F(LineEditorTest, WrapsPastColumn80AndRubsOutAcrossTheRowBreak) {
     locate(3, 79);
-    host.type("abcd\b\b\r");
+    host.type("abcd{Backspace}{Backspace}{Enter}");
     EXPECT_EQ(readInputLine(), "ab");
     EXPECT_EQ(host.text(3, 79, 2), "ab");
     EXPECT_EQ(host.text(4, 1, 2), "  ");
@@ -56,7 +56,7 @@ TEST_F(LineEditorTest, WrapsPastColumn80AndRubsOutAcrossTheRowBreak) {
 TEST_F(LineEditorTest, RubsOutTheRightCellsAfterTheEchoScrolled) {
     setScrollingRegion(kWorkAreaTop, kWorkAreaBottom);
     locate(24, 79);
-    host.type("abc\b\b\r");
+    host.type("abc{Backspace}{Backspace}{Enter}");
     EXPECT_EQ(readInputLine(), "a");
     EXPECT_EQ(host.text(23, 79, 2), "a ");
     EXPECT_EQ(host.text(24, 1, 1), " ");
@@ -64,19 +64,19 @@ TEST_F(LineEditorTest, RubsOutTheRightCellsAfterTheEchoScrolled) {
 
 TEST_F(LineEditorTest, KeepsAtMost255Characters) {
     locate(1, 1);
-    host.type(std::string(300, 'x') + "\r");
+    host.type(std::string(300, 'x') + "{Enter}");
     EXPECT_EQ(readInputLine(), std::string(kMaxInputLength, 'x'));
 }
 
 TEST_F(LineEditorTest, WholeLineKeepsCommasAndBlanks) {
     locate(21, 37);
-    host.type(" 2/5/90, Tuesday \r");
+    host.type(" 2/5/90, Tuesday {Enter}");
     EXPECT_EQ(readInputLine(), " 2/5/90, Tuesday ");
 }
 
 TEST_F(LineEditorTest, OneItemAsksAgainAfterAComma) {
     locate(17, 40);
-    host.type("2,3\r5\r");
+    host.type("2,3{Enter}5{Enter}");
     EXPECT_EQ(readInputItem(), "5");
     EXPECT_EQ(host.text(17, 40, 3), "2,3");
     EXPECT_EQ(host.text(18, 1, 15), "Redo from start");
@@ -85,7 +85,7 @@ TEST_F(LineEditorTest, OneItemAsksAgainAfterAComma) {
 
 TEST_F(LineEditorTest, OneItemLosesTheBlanksAroundIt) {
     locate(17, 40);
-    host.type("  7 \r");
+    host.type("  7 {Enter}");
     EXPECT_EQ(readInputItem(), "7");
 }
 

@@ -3,7 +3,6 @@
 #include "menu/pixdispl.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,31 +13,12 @@
 #include "console/host/test_host.h"
 #include "console/program_end.h"
 #include "console/text_output.h"
+#include "tests/support/host_files.h"
 
 namespace zem::menu {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "zempix-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const fs::path& path() const { return path_; }
-    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(path_ / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),  // NOLINT: bytes as chars
-                  static_cast<std::streamsize>(bytes.size()));
-    }
-
-private:
-    fs::path path_;
-};
 
 // The machines the survey meets, as their probes answer.
 host::AdapterReport mda() {
@@ -192,7 +172,7 @@ protected:
         return -1;
     }
 
-    TempDir dir_;
+    test::TempDir dir_;
     host::TestHost host_;
     host::HostScope scope_;
     FileServices files_{host_.files()};
@@ -205,7 +185,7 @@ TEST_F(PictureFileTest, HeaderIsSkippedAndAShortFileFillsLess) {
     file.push_back(0xC0);  // row 0: pixels 0 and 1
     file.resize(7 + 81, 0);
     file.back() = 0x80;  // row 1, pixel 0
-    dir_.write("zemttleg.ttl", file);
+    test::writeHostFile(dir_.path() / "zemttleg.ttl", file);
     console::setColours(console::kYellow, console::kBlue);
     console::printAt(5, 5, "text before");
 
@@ -228,7 +208,7 @@ TEST_F(PictureFileTest, StandardCgaPictureEndsTheReadEarly) {
     std::vector<std::uint8_t> file = {0xFD, 0x00, 0xB8, 0x00, 0x00, 0x00, 0x40};
     file.resize(7 + 16384, 0);
     file[7 + 8192] = 0x80;  // row 1, pixel 0
-    dir_.write("zemttlcg.ttl", file);
+    test::writeHostFile(dir_.path() / "zemttlcg.ttl", file);
     EXPECT_EQ(show("zemttlcg.ttl", kCgaPicture), -1);
     ASSERT_EQ(host_.picturesShown.size(), 1U);
     EXPECT_TRUE(host_.picturesShown[0].picture.pixel(0, 1));

@@ -11,9 +11,12 @@
 #include "console/host/test_host.h"
 #include "console/text_output.h"
 #include "tests/support/sample_records.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
+
+namespace places = test::places;
 
 constexpr std::uint8_t kWhiteOnBlack = 0x0F;
 constexpr std::uint8_t kYellowOnBlack = 0x0E;
@@ -32,11 +35,6 @@ protected:
         console::setScrollingRegion(console::kWorkAreaTop, console::kWorkAreaBottom);
     }
 
-    // The text of a field and its unit, as printed from (row, column).
-    std::string printed(int row, int column, std::string_view expected) {
-        return host.text(row, column, static_cast<int>(expected.size()));
-    }
-
     host::TestHost host;
     host::HostScope scope{host};
 };
@@ -50,36 +48,35 @@ TEST_F(ResultsScreenTest, SampleHouseCellByCell) {
     EXPECT_NO_THROW(showResults(record));  // no key scripted: the screen must not wait
 
     struct Line {
-        int row, column;
+        host::ScreenPlace place;
         const char* text;
         std::uint8_t fieldAttribute;
-        int fieldWidth;
     };
     const Line lines[] = {
-        {4, 60, "    59,438 BTU's", kWhiteOnBlack, 10},
-        {5, 36, "    675 CFM's for proper heating.", kYellowOnBlack, 7},
-        {10, 60, "    17,019 BTU's", kWhiteOnBlack, 10},
-        {11, 39, "     1.4 tons of cooling.", kWhiteOnBlack, 8},
-        {12, 58, "    511 CFM's.", kYellowOnBlack, 7},
-        {14, 56, "    425 CFM's.", kYellowOnBlack, 7},
-        {15, 56, "    511 CFM's.", kYellowOnBlack, 7},
-        {16, 56, "    596 CFM's.", kYellowOnBlack, 7},
+        {places::heatingLoad, "    59,438 BTU's", kWhiteOnBlack},
+        {places::heatingAirFlow, "    675 CFM's for proper heating.", kYellowOnBlack},
+        {places::coolingLoad, "    17,019 BTU's", kWhiteOnBlack},
+        {places::coolingTons, "     1.4 tons of cooling.", kWhiteOnBlack},
+        {places::coolingAirFlow, "    511 CFM's.", kYellowOnBlack},
+        {places::lowBandAirFlow, "    425 CFM's.", kYellowOnBlack},
+        {places::middleBandAirFlow, "    511 CFM's.", kYellowOnBlack},
+        {places::highBandAirFlow, "    596 CFM's.", kYellowOnBlack},
     };
-    for (const Line& line : lines) {
-        SCOPED_TRACE(line.row);
-        EXPECT_EQ(printed(line.row, line.column, line.text), line.text);
-        EXPECT_EQ(host.text(line.row, line.column - 1, 1), " ");
-        const int end = line.column + static_cast<int>(std::string(line.text).size());
-        EXPECT_EQ(host.text(line.row, end, 1), " ");
+    for (const auto& [place, text, fieldAttribute] : lines) {
+        SCOPED_TRACE(place.row);
+        EXPECT_EQ(host.at(place), text);
+        EXPECT_EQ(host.text(place.row, place.col - 1, 1), " ");
+        const int end = place.col + place.length;
+        EXPECT_EQ(host.text(place.row, end, 1), " ");
         // The unit text is printed in the colours of its number.
-        for (int column = line.column; column < end; ++column) {
-            EXPECT_EQ(host.cell(line.row, column).attribute, line.fieldAttribute) << column;
+        for (int column = place.col; column < end; ++column) {
+            EXPECT_EQ(host.cell(place.row, column).attribute, fieldAttribute) << column;
         }
     }
 
     EXPECT_EQ(host.row(23), std::string(80, ' '));
-    EXPECT_EQ(printed(24, 1, "[ESC] to PREV"), "[ESC] to PREV");
-    EXPECT_EQ(printed(24, 68, "[F10] to QUIT"), "[F10] to QUIT");
+    EXPECT_EQ(host.at(places::backKeyLegend), "[ESC] to PREV");
+    EXPECT_EQ(host.at(places::quitKeyLegend), "[F10] to QUIT");
     EXPECT_EQ(host.cell(24, 1).attribute, kNormal);
     // Between the two legends the keys for the loads by parts, saving and printing, with as
     // many blanks on either side.
@@ -107,7 +104,7 @@ TEST_F(ResultsScreenTest, CoolingAirFlowFollowsTheSummerTemperatureBand) {
         record.summerOutsideTemp = c.outside;
         record.summerInsideTemp = c.inside;
         showResults(record);
-        EXPECT_EQ(printed(12, 58, c.shown), c.shown);
+        EXPECT_EQ(host.at(places::coolingAirFlow), c.shown);
     }
 }
 
@@ -118,9 +115,9 @@ TEST_F(ResultsScreenTest, NegativeHeatingLoadKeepsItsSign) {
     record.summerOutsideTemp = 95;
     record.summerInsideTemp = 75;
     showResults(record);
-    EXPECT_EQ(printed(4, 60, "    -8,800 BTU's"), "    -8,800 BTU's");
-    EXPECT_EQ(printed(5, 36, "   -100 CFM's"), "   -100 CFM's");
-    EXPECT_EQ(printed(11, 39, "     1.1 tons"), "     1.1 tons");
+    EXPECT_EQ(host.at(places::heatingLoad), "    -8,800 BTU's");
+    EXPECT_EQ(host.at(places::heatingAirFlow), "   -100 CFM's for proper heating.");
+    EXPECT_EQ(host.at(places::coolingTons), "     1.1 tons of cooling.");
 }
 
 }  // namespace

@@ -17,37 +17,16 @@
 #include "console/slb_source.h"
 #include "console/slb_writer.h"
 #include "console/text_output.h"
+#include "tests/support/host_files.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::console {
 namespace {
 
+namespace places = test::places;
+
 using slb::Bytes;
-
-// Runs a test inside a fresh temporary directory, the current directory of the process.
-class ScratchDirectory {
-public:
-    ScratchDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zem-slb-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDirectory() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    static void write(const std::string& name, const Bytes& bytes) {
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
 
 Bytes bytesOf(std::string_view text) {
     return {text.begin(), text.end()};
@@ -88,7 +67,7 @@ protected:
     void TearDown() override { closeLibrary(); }
 
     std::int16_t draw(const Bytes& file, std::string_view name, int row = 0, int col = 0) {
-        ScratchDirectory::write("test.slb", file);
+        test::writeHostFile("test.slb", file);
         if (const auto opened = openLibrary("test.slb"); opened != kLibraryOk) return opened;
         return drawNamedScreen(row, col, name);
     }
@@ -109,7 +88,7 @@ protected:
 
     host::TestHost host;
     host::HostScope scope{host};
-    ScratchDirectory directory;
+    test::ScratchDirectory directory;
 };
 
 // --- plane decoding ---------------------------------------------------------------------------
@@ -329,7 +308,7 @@ TEST_F(ScreenLibraryTest, OpeningNeedsAReadableLibraryOfThatName) {
     EXPECT_EQ(openLibrary("absent.slb"), kLibraryNotOpen);
     std::filesystem::create_directory("folder.slb");
     EXPECT_EQ(openLibrary("folder.slb"), kLibraryNotOpen);
-    ScratchDirectory::write("good.slb", library({{"SAMPLE", sampleBody()}}));
+    test::writeHostFile("good.slb", library({{"SAMPLE", sampleBody()}}));
     EXPECT_EQ(openLibrary("./good.slb"), kLibraryNotOpen);  // a plain name only
 
     // A read-only library still draws.
@@ -344,7 +323,7 @@ TEST_F(ScreenLibraryTest, OpeningNeedsAReadableLibraryOfThatName) {
 }
 
 TEST_F(ScreenLibraryTest, ADiskThatRefusesTheLibraryGivesTheDosCode) {
-    ScratchDirectory::write("good.slb", library({{"SAMPLE", sampleBody()}}));
+    test::writeHostFile("good.slb", library({{"SAMPLE", sampleBody()}}));
     struct Case {
         int error;
         std::int16_t code;
@@ -407,7 +386,7 @@ TEST_F(ShippedScreensTest, OpeningDrawsExactlyAsItsSourceUnderTheTitle) {
             ASSERT_EQ(host.cell(shape.row + r, shape.col + c), want) << r << "," << c;
         }
     }
-    EXPECT_EQ(host.text(1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(host.at(places::title), " ZEM ANALYSIS");
     EXPECT_EQ(host.cell(3, 2).character, 0xC9);  // the frame's top-left corner
 }
 

@@ -12,9 +12,12 @@
 #include "console/keyboard_ops.h"
 #include "console/text_output.h"
 #include "console/tones.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::console {
 namespace {
+
+namespace places = test::places;
 
 constexpr std::uint8_t kWhiteOnRed = 0x4F;
 constexpr std::uint8_t kNormal = 0x07;
@@ -111,7 +114,7 @@ TEST_F(SharedOpsTest, OpenScreenClearsTheWorkAreaOnlyAndBlips) {
     openScreen();
     EXPECT_EQ(host.text(10, 10, 3), "   ");
     EXPECT_EQ(host.cell(24, 80).attribute, 0x17);
-    EXPECT_EQ(host.text(1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(host.at(places::title), " ZEM ANALYSIS");
     EXPECT_EQ(host.text(25, 1, 6), "STATUS");
     EXPECT_EQ(host.recordingSpeaker().tones, (std::vector<host::Tone>{{150, 1}, {300, 1}}));
 }
@@ -125,7 +128,7 @@ TEST_F(SharedOpsTest, WarningScreensWarbleAndEndInNormalColours) {
         printAt(10, 10, "OLD");
         warn();
         EXPECT_EQ(host.text(10, 10, 3), "   ");
-        EXPECT_EQ(host.text(1, 23, 13), " ZEM ANALYSIS");
+        EXPECT_EQ(host.at(places::title), " ZEM ANALYSIS");
         EXPECT_EQ(host.recordingSpeaker().tones, warble);
         EXPECT_EQ(currentAttribute(), kNormal);
     }
@@ -136,7 +139,7 @@ TEST_F(SharedOpsTest, PressAnyKeyDropsTypeAheadThenWaitsForAKey) {
     host.press(host::charKey('q'), 2.0);
     setColours(kWhite, kBlue);
     pressAnyKey();
-    EXPECT_EQ(host.text(24, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(host.at(places::pressAnyKey), " Press any key to continue... ");
     EXPECT_EQ(host.cell(24, 26).attribute, 0x1F);
     EXPECT_FALSE(host.screen().cursor().visible);
     EXPECT_GE(host.virtualClock().elapsed(), 2.0);
@@ -145,14 +148,14 @@ TEST_F(SharedOpsTest, PressAnyKeyDropsTypeAheadThenWaitsForAKey) {
 }
 
 TEST_F(SharedOpsTest, DedicationWaitsForAKeyAfterItsTexts) {
-    host.press(host::charKey(' '));
+    host.type(" ");
     showDedication();
-    EXPECT_EQ(host.text(1, 23, 13), " ZEM ANALYSIS");
+    EXPECT_EQ(host.at(places::title), " ZEM ANALYSIS");
     for (const auto& [row, col] : {std::pair{5, 18}, {12, 17}, {14, 17}, {16, 17}}) {
         EXPECT_EQ(host.text(row, col - 1, 1), " ") << row;
         EXPECT_NE(host.text(row, col, 1), " ") << row;
     }
-    EXPECT_EQ(host.text(24, 26, 30), " Press any key to continue... ");
+    EXPECT_EQ(host.at(places::pressAnyKey), " Press any key to continue... ");
     EXPECT_TRUE(keyboard().scriptEmpty());
 }
 

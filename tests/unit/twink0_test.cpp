@@ -17,9 +17,12 @@
 #include "console/host/test_host.h"
 #include "console/session.h"
 #include "console/text_output.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::console {
 namespace {
+
+namespace places = test::places;
 
 constexpr std::uint8_t kStatusColours = 0x70;  // black on light grey
 constexpr std::uint8_t kBannerColours = 0x1E;  // yellow on blue
@@ -72,7 +75,7 @@ TEST_F(Twink0Test, StatusLineFillsTheLastRowWithoutScrolling) {
     showStatusLine(true);
     EXPECT_EQ(clockAt(25, 7), "10:00:01 am");
     EXPECT_EQ(host.cell(25, 7).attribute, kStatusColours);
-    EXPECT_EQ(host.text(25, 27, 26), "ZEM Analysis  ver. 2.0.0sw");
+    EXPECT_EQ(host.at(places::statusVersion), "ZEM Analysis  ver. 2.0.0sw");
 }
 
 TEST_F(Twink0Test, ClockShowsTheNextSecondAtOnceAndAdvancesEvery18Ticks) {
@@ -278,7 +281,7 @@ TEST_F(Twink0Test, StopTwinkleBlanksTheFieldAndStopsTheTicks) {
             EXPECT_EQ(host.cell(row, col), (host::Cell{' ', kPlain})) << row << "," << col;
         }
     }
-    EXPECT_EQ(host.text(11, 34, 12), "ZEM ANALYSIS");
+    EXPECT_EQ(host.at(places::bannerName), "ZEM ANALYSIS");
     EXPECT_EQ(host.cell(24, 1), (host::Cell{'S', kStatusColours}));
     EXPECT_EQ(currentAttribute(), kBannerColours);  // as the banner left it
     ticks(40);

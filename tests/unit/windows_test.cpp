@@ -14,11 +14,12 @@
 #include "console/text_output.h"
 #include "tests/support/entry_screen_fixture.h"
 #include "tests/support/marker_library.h"
+#include "tests/support/screen_places.h"
 
 namespace zem::calc {
 namespace {
 
-namespace keys = host::keys;
+namespace places = test::places;
 
 constexpr std::uint8_t kYellowOnBlue = 0x1E;
 constexpr std::uint8_t kBlinkingGreenOnBlack = 0x82;
@@ -78,7 +79,7 @@ std::vector<float> countsOf(const AnalysisRecord& record) {
 TEST_F(WindowScreensTest, FiveCountsInOrderMakeTheTotal) {
     AnalysisRecord record;
     setCounts(record, 9, 9, 9, 9, 9, 45);
-    host.type("2\r0\r3\r1\r4\r");
+    host.type("2{Enter}0{Enter}3{Enter}1{Enter}4{Enter}");
     EXPECT_EQ(enterWindowCounts(record), kForward);
     EXPECT_EQ(countsOf(record), (std::vector<float>{2, 0, 3, 1, 4, 10}));
     EXPECT_EQ(screensWaitedOn(), (Strings{"winnumnorth[ 9 ]", "winnumnorthWE[ 9 ]", "winnumwe[ 9 ]",
@@ -88,13 +89,13 @@ TEST_F(WindowScreensTest, FiveCountsInOrderMakeTheTotal) {
 TEST_F(WindowScreensTest, CountScreenShowsItsCountAndEchoesTheTypedNumber) {
     AnalysisRecord record;
     setCounts(record, 1.5F, 0, 0, 0, 0, 1.5F);
-    host.type("12\r");
+    host.type("12{Enter}");
     EXPECT_THROW((void)enterWindowCounts(record), host::ScriptEnded);
     const host::ScreenSnapshot& first = host.keyWaits.front();
     const std::string line = " Currently there are [ 1.5 ] windows entered. ";
     EXPECT_EQ(first.text(12, 16, static_cast<int>(line.size())), line);
     EXPECT_EQ(first.cell(12, 16).attribute, kYellowOnBlue);
-    EXPECT_EQ(first.text(24, 20, 40), " Enter the desired <<NUMERICAL>> amount ");
+    EXPECT_EQ(first.at(places::numberPrompt), " Enter the desired <<NUMERICAL>> amount ");
     EXPECT_EQ(host.keyWaits[2].text(17, 39, 3), "12 ");
 }
 
@@ -109,27 +110,32 @@ TEST_F(WindowScreensTest, EscapeAndRefusalsBetweenTheCountScreens) {
     };
     const Case cases[] = {
         {"Esc steps back to the previous count, Enter there restores the opening count",
-         "5\r\x1b\r\r\r\r\r",
+         "5{Enter}{Esc}{Enter}{Enter}{Enter}{Enter}{Enter}",
          {"winnumnorth[ 1 ]", "winnumnorthWE[ 2 ]", "winnumnorth[ 5 ]", "winnumnorthWE[ 2 ]",
           "winnumwe[ 3 ]", "winnumsouthwe[ 4 ]", "winnumsouth[ 5 ]"},
          {1, 2, 3, 4, 5, 15},
          kForward,
          0},
         {"Esc on the first screen ends with the counts and total it started with",
-         "7\r8\r\x1b\x1b\x1b",
+         "7{Enter}8{Enter}{Esc}{Esc}{Esc}",
          {"winnumnorth[ 1 ]", "winnumnorthWE[ 2 ]", "winnumwe[ 3 ]", "winnumnorthWE[ 8 ]",
           "winnumnorth[ 7 ]"},
          {1, 2, 3, 4, 5, 99},
          kBack,
          0},
         {"a negative count shows the warning and the same screen with the opening count",
-         "\r\r6\r\x1b-1\r \r\r\r",
+         "{Enter}{Enter}6{Enter}{Esc}-1{Enter} {Enter}{Enter}{Enter}",
          {"winnumnorth[ 1 ]", "winnumnorthWE[ 2 ]", "winnumwe[ 3 ]", "winnumsouthwe[ 4 ]",
           "winnumwe[ 6 ]", "", "winnumwe[ 3 ]", "winnumsouthwe[ 4 ]", "winnumsouth[ 5 ]"},
          {1, 2, 3, 4, 5, 15},
          kForward,
          1},
-        {"counts need not be whole", "\r\r\r.5\r\r", {}, {1, 2, 3, 0.5F, 5, 11.5F}, kForward, 0},
+        {"counts need not be whole",
+         "{Enter}{Enter}{Enter}.5{Enter}{Enter}",
+         {},
+         {1, 2, 3, 0.5F, 5, 11.5F},
+         kForward,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,8 +157,8 @@ TEST_F(WindowScreensTest, EscapeAndRefusalsBetweenTheCountScreens) {
 TEST_F(WindowScreensTest, HelpOnEveryCountScreenAndExitRedrawsTheSameScreen) {
     AnalysisRecord record;
     setCounts(record, 1, 2, 3, 4, 5, 15);
-    for (int screen = 0; screen < 4; ++screen) host.press(keys::kF1).press(keys::kEnter);
-    host.press(keys::kF1).press(keys::kF10);
+    for (int screen = 0; screen < 4; ++screen) host.type("{F1}{Enter}");
+    host.type("{F1}{F10}");
     EXPECT_THROW((void)enterWindowCounts(record), host::ScriptEnded);
     EXPECT_EQ(helpTopics, Strings(5, "windows1A"));
     EXPECT_EQ(exits, 1);
@@ -219,14 +225,14 @@ TEST_F(WindowScreensTest, GlazingRowsHoldTheirTextsAndFactors) {
 TEST_F(WindowScreensTest, GlazingMenuStartsFromTypeAOnEveryVisit) {
     struct Case {
         const char* name;
-        std::vector<host::Key> keys;
+        const char* keys;
         Flow flow;
     };
     const Case cases[] = {
-        {"Enter", {keys::kEnter}, kForward},
-        {"Esc", {keys::kEscape}, kBack},
-        {"help, then Enter", {keys::kF1, keys::kEnter}, kForward},
-        {"exit declined, then Enter", {keys::kF10, keys::kEnter}, kForward},
+        {"Enter", "{Enter}", kForward},
+        {"Esc", "{Esc}", kBack},
+        {"help, then Enter", "{F1}{Enter}", kForward},
+        {"exit declined, then Enter", "{F10}{Enter}", kForward},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +241,7 @@ TEST_F(WindowScreensTest, GlazingMenuStartsFromTypeAOnEveryVisit) {
         ASSERT_EQ(chooseWindowType(record), kForward);
         ASSERT_EQ(record.windowType, "D");
 
-        for (const host::Key key : c.keys) host.press(key);
+        host.type(c.keys);
         EXPECT_EQ(chooseWindowType(record), c.flow);
         expectRow(record, kDefaultWindowType);
         EXPECT_FALSE(host.keyboard().capsLock());
@@ -249,7 +255,7 @@ TEST_F(WindowScreensTest, GlazingMenuLayout) {
     AnalysisRecord record;
     record.windowType = "K";
     record.windowText = "Single glazed, reflective, no storm. ";
-    host.press(keys::kF1).press(keys::kEnter);
+    host.type("{F1}{Enter}");
     EXPECT_EQ(chooseWindowType(record), kForward);
     ASSERT_EQ(host.keyWaits.size(), 2U);
     for (const host::ScreenSnapshot& wait : host.keyWaits) {
@@ -261,7 +267,7 @@ TEST_F(WindowScreensTest, GlazingMenuLayout) {
         EXPECT_EQ(wait.text(20, 1, 14), std::string(14, ' '));
         EXPECT_EQ(wait.text(3, 33, 15), "  F1 for HELP  ");
         EXPECT_EQ(wait.cell(3, 33).attribute, kBlinkingGreenOnBlack);
-        EXPECT_EQ(wait.text(24, 29, 25), " Make your selection.... ");
+        EXPECT_EQ(wait.at(places::selectionPrompt), " Make your selection.... ");
         EXPECT_EQ(wait.cell(24, 29).attribute, kYellowOnBlue);
         EXPECT_EQ(wait.text(19, 15, 10), std::string(10, ' '));  // no View/Edit note
         EXPECT_TRUE(wait.capsLock);
