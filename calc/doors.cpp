@@ -11,14 +11,6 @@ constexpr int kDoorTypeRow = 21;
 
 }  // namespace
 
-const DoorTypeRow* findDoorType(std::string_view key) {
-    if (key.size() != 1) return nullptr;
-    for (const DoorTypeRow& row : kDoorTypeTable) {
-        if (row.key == key.front()) return &row;
-    }
-    return nullptr;
-}
-
 std::string doorTypeLine(std::string_view doorText) {
     return std::string(kDoorTypeLead) + std::string(doorText);
 }

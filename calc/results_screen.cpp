@@ -2,7 +2,6 @@
 // the library picture, with the air flow for cooling chosen by the summer temperature band.
 #include "calc/results_screen.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -13,12 +12,6 @@
 
 namespace zem::calc {
 namespace {
-
-constexpr float kHeatingLoadPerCfm = 88;   // Btu per hour for one cubic foot per minute
-constexpr float kLowCfmPerBtuh = 0.025F;   // summer difference below 15 F
-constexpr float kMidCfmPerBtuh = 0.03F;    // 15 F to below 25 F
-constexpr float kHighCfmPerBtuh = 0.035F;  // 25 F and more
-constexpr float kBtuhPerTon = 12000;       // one ton of cooling
 
 constexpr std::string_view kLoadPattern = "##,###,###";
 constexpr std::string_view kAirflowPattern = "###,###";
@@ -51,29 +44,6 @@ void printFigure(const Figure& at, float value, std::string_view pattern, std::s
 }
 
 }  // namespace
-
-ResultFigures resultFigures(const AnalysisRecord& record) {
-    ResultFigures figures;
-    figures.heatingAirflow = record.heatingLoad / kHeatingLoadPerCfm;
-    figures.coolingAirflowLow = record.coolingLoad * kLowCfmPerBtuh;
-    figures.coolingAirflowMid = record.coolingLoad * kMidCfmPerBtuh;
-    figures.coolingAirflowHigh = record.coolingLoad * kHighCfmPerBtuh;
-    figures.coolingTons = record.coolingLoad / kBtuhPerTon;
-
-    const float difference = std::fabs(record.summerOutsideTemp - record.summerInsideTemp);
-    if (difference < kMidBandFromF) {
-        figures.coolingBand = CoolingBand::kLow;
-        figures.coolingAirflow = figures.coolingAirflowLow;
-    } else if (difference < kHighBandFromF) {
-        figures.coolingBand = CoolingBand::kMid;
-        figures.coolingAirflow = figures.coolingAirflowMid;
-    } else {
-        // 25 and more, and a difference that is not a number: never the smaller air flows.
-        figures.coolingBand = CoolingBand::kHigh;
-        figures.coolingAirflow = figures.coolingAirflowHigh;
-    }
-    return figures;
-}
 
 void showResults(AnalysisRecord& record) {
     console::openScreen();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "calc/doors.h"
+#include "calc/door_table.h"
 #include "calc/envelope_tables.h"
 #include "calc/window_tables.h"
 #include "report/text_forms.h"

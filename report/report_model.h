@@ -10,7 +10,7 @@
 #include "calc/analysis_record.h"
 #include "calc/calcs.h"
 #include "calc/load_parts.h"
-#include "calc/results_screen.h"
+#include "calc/result_figures.h"
 
 namespace zem::report {
 
