@@ -2,11 +2,8 @@
 // its loads worked out again, the report in the chosen format, and where it goes.
 #include "report/batch_mode.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "calc/data_file.h"
+#include "console/host/host_paths.h"
 #include "report/report_csv.h"
 #include "report/report_json.h"
 #include "report/report_model.h"
@@ -43,23 +41,8 @@ std::string reason(int error) {
 
 // Reads one data file into a fresh record. On failure, says what is wrong with it.
 bool readAnalysis(const std::string& name, calc::AnalysisRecord& record, std::string& problem) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = "cannot be read: " + reason(errno);
-        return false;
-    }
     std::string contents;
-    char buffer[8192];
-    int error = 0;
-    while (contents.size() <= calc::kDataFileMaxBytes) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) error = errno;
-        if (got <= 0) break;
-        contents.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (error != 0) {
+    if (const int error = host::readHostFile(name, calc::kDataFileMaxBytes, contents)) {
         problem = "cannot be read: " + reason(error);
         return false;
     }
@@ -77,14 +60,9 @@ bool readAnalysis(const std::string& name, calc::AnalysisRecord& record, std::st
 }
 
 bool writeToStandardOutput(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) {
-            complain("cannot write the report to standard output: " + reason(errno));
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+    if (const int error = host::writeStandardOutput(bytes)) {
+        complain("cannot write the report to standard output: " + reason(error));
+        return false;
     }
     return true;
 }
@@ -112,12 +90,8 @@ std::string outputRefused(const Options& options) {
     std::string extension = output.size() >= 4 ? output.substr(output.size() - 4) : "";
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension == ".zem") return shownName(output) + " is a data file name";
-    struct stat target {};
-    if (::stat(output.c_str(), &target) != 0) return {};
     for (const std::string& name : options.files) {
-        struct stat input {};
-        if (::stat(name.c_str(), &input) == 0 && input.st_dev == target.st_dev &&
-            input.st_ino == target.st_ino) {
+        if (host::isSameHostFile(name, output)) {
             return shownName(output) + " is one of the files to report on";
         }
     }
@@ -131,7 +105,7 @@ int usageError(const CLI::App& app, const std::string& message) {
 }
 
 int report(const Options& options) {
-    if (options.format == "pdf" && options.output.empty() && ::isatty(STDOUT_FILENO) == 1) {
+    if (options.format == "pdf" && options.output.empty() && host::standardOutputIsTerminal()) {
         complain("a PDF is not written to a terminal; name a file with -o, or redirect the output");
         return kStatusFailed;
     }
