@@ -12,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,22 +67,50 @@ float asFloat(const Json& value) {
     return static_cast<float>(value.get<double>());
 }
 
+// The number texts of a JSON document: those that follow ": " or "[" and its spaces.
+std::vector<std::string> numberTexts(const std::string& json) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto inNumber = [&](char c) {
+        return isDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+    };
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        std::size_t start = 0;
+        if (json[i] == ':' && i + 1 < json.size() && json[i + 1] == ' ') {
+            start = i + 2;
+        } else if (json[i] == '[') {
+            start = json.find_first_not_of(' ', i + 1);
+        } else {
+            continue;
+        }
+        if (start >= json.size()) {
+            continue;
+        }
+        const std::size_t digit = json[start] == '-' ? start + 1 : start;
+        if (digit >= json.size() || !isDigit(json[digit])) {
+            continue;
+        }
+        std::size_t end = digit;
+        while (end < json.size() && inNumber(json[end])) {
+            ++end;
+        }
+        texts.push_back(json.substr(start, end - start));
+    }
+    return texts;
+}
+
 // Every number in the document must be the shortest text that reads back to its 32-bit value.
 void expectShortestNumbers(const std::string& json) {
-    const std::regex number(R"((?:: |\[ *)(-?[0-9][0-9.eE+-]*))");
-    int seen = 0;
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), number);
-         it != std::sregex_iterator(); ++it) {
-        const std::string text = (*it)[1];
+    const std::vector<std::string> texts = numberTexts(json);
+    for (const std::string& text : texts) {
         float value = 0;
         ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), value).ec, std::errc{})
             << text;
         char shortest[32];
         const auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
         EXPECT_EQ(text, std::string(shortest, end));
-        ++seen;
     }
-    EXPECT_GT(seen, 80);
+    EXPECT_GT(texts.size(), 80U);
 }
 
 TEST_F(BatchModeTest, JsonOfTheWorkedExampleFieldByField) {
